@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh build
+exec build/tools/plexa-batch 1/7 --lifts 45
