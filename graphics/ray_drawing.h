@@ -1,0 +1,29 @@
+// Drawing legs and plexas on the main canvas, Mark Orbit and Clear.
+//
+// Reads pw, XCen, YCen, scale, showticks (canvas_state.h), d (lifting.h) and
+// the main plexa sp; writes strokes to pw and, while spooling, records.
+#ifndef PLEXAS_GRAPHICS_RAY_DRAWING_H
+#define PLEXAS_GRAPHICS_RAY_DRAWING_H
+
+#include "plexa.h"
+
+extern int PenMode;  // raster op of leg strokes and Julia points: 24 or 12
+extern int PenSize;  // 1 thin; anything else draws seven strokes per segment
+
+// A polyline through nodes 0 .. length-2 (the far end is not joined); legs of
+// fewer than three nodes, and null legs, draw nothing.
+void draw_ray(const ray *leg, int center_x, int center_y, int scale);
+// Turns the leg about the origin by t turns, in place.
+void rotate_ray(ray *leg, double t);
+// Every leg of p, plus for one critical point and d > 2 the d-2 rotated
+// copies of leg 0.  The plexa is not changed; null slots are skipped.
+void draw_plexa(const plexa &p, int center_x, int center_y, int scale);
+// Mark Orbit: erase the last highlight by exclusive-or, highlight the next leg
+// in orbit order, and append its angle to the Goings on log.
+void HilightNextRay();
+// Clear: fills the 1500 x 1500 canvas with the background.  No spool record.
+void clear_proc();
+
+void ray_drawing_reset_globals();
+
+#endif

@@ -1,0 +1,21 @@
+// The commands behind the parameter, lifting and angle-entry controls.
+// Each runs on the event-loop thread, reads its window's controls and the
+// globals, calls the engine, reports in the Goings on log and redraws.
+#ifndef PLEXAS_UI_COMMANDS_H
+#define PLEXAS_UI_COMMANDS_H
+
+void param_accept_proc();   // Set Parameters items -> settings
+void param_cancel_proc();   // settings -> Set Parameters items
+void lift_proc();           // "LIFT"
+void liftN_proc();          // "Many Lifts "
+void xlift_proc();          // "Lift extra Plexa"
+void julia_proc();          // "Julia Set"
+void xplexa_set_angles();   // "Set Angles" of Set Extra Plexa Angle
+void new2_set_rb();         // "Set Repeating Expansion"
+void new2_set_angles();     // "Set Angles" of New 2
+void new3_set_angles();     // "Set Angles" of New 3
+void new3_toggle_angle1();  // first "Set 1/3 or 2/3"
+void new3_toggle_angle2();  // second "Set 1/3 or 2/3"
+void new3_set_invalid();    // any edit of a New 3 numeric field
+
+#endif
