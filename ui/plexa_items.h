@@ -1,0 +1,69 @@
+// The program's windows and controls, as globals with the names the rest of
+// the program and the tests use (each control's objectName is the same name).
+// Created once at start-up by create_frames / create_panel_items and never
+// destroyed until the main frame closes.
+#ifndef PLEXAS_UI_PLEXA_ITEMS_H
+#define PLEXAS_UI_PLEXA_ITEMS_H
+
+class QWidget;
+class QPushButton;
+class QSpinBox;
+class QDoubleSpinBox;
+class QSlider;
+class QLineEdit;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class Surface;
+
+// Frames.
+extern QWidget *frame;            // "Plexas"
+extern QWidget *goingson_frame;   // "Goings on"
+extern QWidget *help_frame;       // "Help..."
+extern QWidget *xplexa_frame;     // "Set Extra Plexa Angle"
+extern QWidget *param_frame;      // "Set Parameters"
+extern QWidget *new2_frame;       // "New 2"
+extern QWidget *new3_frame;       // "New 3"
+extern QWidget *mate_frame;       // "Matings - Not Yet Implemented"
+
+// Text windows.
+extern QPlainTextEdit *textsw;       // the Goings on log
+extern QPlainTextEdit *help_textsw;  // the help text
+
+// Canvases: the widgets and the surfaces they show.
+extern QWidget *canvas;        // main canvas widget; its surface is graphics' pw
+extern QWidget *new3_canvas;   // New 3 canvas widget
+extern Surface *new3_pw;       // the critical-angle picture
+
+// Main panel toggles (checkable buttons) and named buttons.
+extern QPushButton *new2_item, *new3_item, *mate_item, *param_item, *xplexa_item;
+extern QPushButton *xplexa_lift_item;  // "Lift extra Plexa", inactive at start
+extern QPushButton *goingson_item, *ps_item, *help_item, *k_item;
+
+// Set Extra Plexa Angle.
+extern QSpinBox *xplexa_num, *xplexa_den;  // 0 .. 6666666
+
+// Set Parameters.
+extern QSlider *param_scale, *param_XCen, *param_YCen;
+extern QSpinBox *param_Nlifts;            // 1 .. 100
+extern QDoubleSpinBox *param_depth;       // whole numbers 1 .. 10000000000
+extern QLineEdit *param_wepsilon, *param_fepsilon, *param_furad;
+extern QCheckBox *param_ticks;
+
+// New 2.
+extern QSpinBox *new2_num, *new2_den, *new2_deg;
+extern QLineEdit *new2_leading, *new2_repeating, *new2_potential, *new2_sector;
+
+// New 3.
+extern QPushButton *new3_set_item;
+extern QSpinBox *new3_num1, *new3_den1, *new3_num2, *new3_den2;  // 1 .. 6666666
+extern QLabel *new3_other_angle1, *new3_other_angle2;
+extern QLineEdit *new3_potential;
+
+// Interface state.
+extern int Nlifts;                    // count setting of Many Lifts, start 10
+extern int new3_button_invalid_flag;  // 0, 1 or 2
+extern long xnum, xden;               // the extra plexa's angle, start 1/6
+extern long num11, den11, num12, den12, num21, den21, num22, den22;
+
+#endif
