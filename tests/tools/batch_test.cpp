@@ -1,0 +1,157 @@
+// plexa-batch: argument checking through the real executable, and the runs
+// through run_batch_to.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "batch_options.h"
+#include "batch_run.h"
+
+namespace {
+
+struct Run {
+    int status;
+    std::string out, err;
+};
+
+std::string slurp(const std::string &path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs plexa-batch with a shell-quoted argument string.
+Run run_tool(const std::string &args) {
+    std::string dir = ::testing::TempDir();
+    std::string out = dir + "/batch_out.txt", err = dir + "/batch_err.txt";
+    std::string cmd = std::string("'") + PLEXA_BATCH_PATH + "' " + args + " >'" + out + "' 2>'" +
+                      err + "'";
+    int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+BatchOptions parse(std::initializer_list<const char *> args) {
+    std::vector<const char *> argv = {"plexa-batch"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    BatchOptions o;
+    std::string error;
+    EXPECT_TRUE(parse_batch_options(static_cast<int>(argv.size()), argv.data(), o, error))
+        << error;
+    return o;
+}
+
+}  // namespace
+
+TEST(BatchArguments, BadArgumentsGiveOneLineAndStatusTwo) {
+    struct Case {
+        const char *args;
+        const char *named;  // what the message must name
+    } cases[] = {
+        {"1-7", "'1-7'"},
+        {"1/0", "zero denominator"},
+        {"a/7", "'a/7'"},
+        {"--degree 1 1/7", "--degree '1'"},
+        {"--degree 1001 1/7", "--degree '1001'"},
+        {"--lifts -3 1/7", "--lifts '-3'"},
+        {"--lifts", "--lifts"},
+        {"--frobnicate 1/7", "'--frobnicate'"},
+        {"--weed abc 1/7", "--weed 'abc'"},
+        {"--fill nan 1/7", "--fill 'nan'"},
+        {"1/7 2/7", "2/7"},
+        {"", "angle"},
+        {"--ray 1/0 1/7", "zero denominator"},
+        {"--expansion 0 012", "'012'"},
+        {"--expansion 0", "--expansion"},
+        {"--cubic 1/6 1/2 1/6", "--cubic"},
+        {"--cubic 1/6 1/3 1/6 1/2", "1/6 1/3"},
+        {"--cubic --degree 2 1/6 1/2 1/6 1/2", "--degree"},
+    };
+    for (const Case &c : cases) {
+        Run r = run_tool(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << c.args << " -> " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(BatchArguments, HelpAndDefaults) {
+    Run r = run_tool("--help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("--expansion LEADING REPEATING"), std::string::npos);
+    BatchOptions o = parse({"1/7"});
+    EXPECT_EQ(o.degree, 2);
+    EXPECT_EQ(o.lifts, 0);
+    EXPECT_DOUBLE_EQ(o.weed, 0.001);
+    EXPECT_DOUBLE_EQ(o.fill, 0.0);
+    EXPECT_DOUBLE_EQ(o.fill_radius, 20.0);
+    o = parse({"--expansion", "", "001", "--degree", "3"});
+    EXPECT_EQ(o.mode, BatchMode::Expansion);
+    EXPECT_EQ(o.leading, "");
+    EXPECT_EQ(o.repeating, "001");
+    EXPECT_EQ(o.degree, 3);
+}
+
+TEST(BatchRun, RabbitFromAngleAndFromExpansionAgree) {
+    std::string out, err;
+    BatchOptions o = parse({"1/7", "--lifts", "45"});
+    ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
+    EXPECT_NE(out.find("\nOrbit 0:\n(1/14,  Pivot=4/7), 1/7, 2/7"), std::string::npos) << out;
+    EXPECT_NE(out.find("plexa with 1 preperiodic and 3 periodic legs"), std::string::npos);
+    EXPECT_NE(out.find("\n.............................................\nC = -0.122561 + i 0.744862"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Final coefficients:\nC = -0.1225611668766"), std::string::npos) << out;
+
+    std::string out2;
+    o = parse({"--expansion", "", "001", "--lifts", "45"});
+    ASSERT_EQ(run_batch_to(o, out2, err), 0) << err;
+    EXPECT_EQ(out, out2);
+}
+
+TEST(BatchRun, JsonShowsConvergenceAndTheRayLandsOnTheCriticalValue) {
+    std::string out, err;
+    BatchOptions o = parse({"8/7", "--lifts", "45", "--ray", "1/7", "--ray-lifts", "40", "--json"});
+    ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
+    nlohmann::json j = nlohmann::json::parse(out);
+    EXPECT_EQ(j["angles"][0], "1/7");
+    EXPECT_EQ(j["degree"], 2);
+    EXPECT_EQ(j["lifts"], 45);
+    double cx = j["C"]["re"], cy = j["C"]["im"];
+    EXPECT_NEAR(cx, -0.12256116687665, 1e-6);
+    EXPECT_NEAR(cy, 0.74486176661974, 1e-6);
+    ASSERT_EQ(j["changes"].size(), 45u);
+    EXPECT_LT(j["changes"][44].get<double>(), 1e-6);
+    EXPECT_GT(j["changes"][0].get<double>(), j["changes"][44].get<double>());
+    // The ray of angle 1/7 lands at the critical value c of the rabbit.
+    EXPECT_NEAR(j["ray"]["end"]["re"].get<double>(), cx, 1e-3);
+    EXPECT_NEAR(j["ray"]["end"]["im"].get<double>(), cy, 1e-3);
+    std::string log = j["log"];
+    EXPECT_NE(log.find("\nEnd of ray with angle 1/7 is ("), std::string::npos);
+}
+
+TEST(BatchRun, OrbitTooLongExitsWithOne) {
+    Run r = run_tool("1/599");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("ORBIT TOO LONG"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Final"), std::string::npos);
+}
+
+TEST(BatchRun, CubicListsBothOrbits) {
+    std::string out, err;
+    BatchOptions o = parse({"--cubic", "1/9", "4/9", "2/9", "5/9", "--lifts", "3"});
+    ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
+    EXPECT_NE(out.find("\nangles are:\n(1/9, 4/9)\n(2/9, 5/9) "), std::string::npos) << out;
+    EXPECT_NE(out.find("Second orbit hits first !"), std::string::npos);
+    EXPECT_NE(out.find("Final coefficients:\nA = "), std::string::npos);
+    EXPECT_NE(out.find("\nB = "), std::string::npos);
+}

@@ -1,0 +1,57 @@
+// Command-line options of plexa-batch.
+//
+//   plexa-batch [--degree D] N/D
+//   plexa-batch --expansion LEADING REPEATING [--degree D]
+//   plexa-batch --cubic N11/D11 N12/D12 N21/D21 N22/D22
+//   common: --lifts N  --weed E  --fill F  --fill-radius R
+//           --ray N/D [--ray-lifts K]  --json
+//
+// Angles are in turns.  Every number is checked against the range the
+// program's windows accept, so that the engine computes exactly.
+#ifndef PLEXAS_TOOLS_BATCH_OPTIONS_H
+#define PLEXAS_TOOLS_BATCH_OPTIONS_H
+
+#include <string>
+#include <vector>
+
+struct Fraction {
+    long num = 0;
+    long den = 1;
+};
+
+enum class BatchMode { Angle, Expansion, Cubic };
+
+struct BatchOptions {
+    BatchMode mode = BatchMode::Angle;
+    long degree = 2;
+    bool degree_given = false;
+    Fraction angle;                  // Angle mode
+    std::string leading, repeating;  // Expansion mode: digit characters
+    Fraction cubic[4];               // Cubic mode: N11/D11 N12/D12 N21/D21 N22/D22
+    long lifts = 0;
+    double weed = 0.001;
+    double fill = 0.0;
+    double fill_radius = 20.0;
+    bool ray = false;
+    Fraction ray_angle;
+    long ray_lifts = 20;
+    bool json = false;
+    bool help = false;  // --help: print the usage and exit 0
+};
+
+// The usage text printed by --help.
+extern const char *const kBatchUsage;
+
+// Parses argv[1..argc-1].  On success returns true; on a bad argument returns
+// false and sets `error` to one line naming the argument and the accepted form.
+bool parse_batch_options(int argc, const char *const *argv, BatchOptions &options,
+                         std::string &error);
+
+// Limits of the windows: numerators and denominators 0..6666666, degrees
+// 2..1000, lift counts 0..1000000.
+constexpr long kMaxAngleTerm = 6666666;
+constexpr long kMinDegree = 2;
+constexpr long kMaxDegree = 1000;
+constexpr long kMaxLiftCount = 1000000;
+
+#endif

@@ -1,0 +1,21 @@
+// Running Thurston's algorithm for plexa-batch, without a display.
+#ifndef PLEXAS_TOOLS_BATCH_RUN_H
+#define PLEXAS_TOOLS_BATCH_RUN_H
+
+#include <string>
+
+#include "batch_options.h"
+
+// Builds the plexa the options describe, lifts it, optionally lifts the
+// extra plexa, and writes the result to stdout: the Goings on text as the
+// program writes it followed by the final coefficients, or one JSON object.
+// Uses and resets the engine's globals.  Returns the exit status: 0, or 1
+// when the orbit is too long, or 2 for an expansion that has no fraction of
+// the supported size (with one line on stderr).
+int run_batch(const BatchOptions &options);
+
+// The same, with the text written into `out` and errors into `err`; used by
+// run_batch and by the tests.
+int run_batch_to(const BatchOptions &options, std::string &out, std::string &err);
+
+#endif
