@@ -6,6 +6,11 @@
 
 void param_accept_proc();   // Set Parameters items -> settings
 void param_cancel_proc();   // settings -> Set Parameters items
+// Taking the parameters: param_accept_proc, then param_cancel_proc, so each
+// item shows the value actually in use.  A distance item that holds no
+// number, a non-finite one, or one too large for its 100-character text
+// keeps its setting, with a line in the Goings on log saying so.
+void take_parameters();
 void lift_proc();           // "LIFT"
 void liftN_proc();          // "Many Lifts "
 void xlift_proc();          // "Lift extra Plexa"

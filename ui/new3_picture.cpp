@@ -1,0 +1,40 @@
+// Drawing the two critical chords on the New 3 canvas.
+#include "new3_picture.h"
+
+#include "complex.h"
+#include "plexa_items.h"
+#include "surface.h"
+
+namespace {
+
+struct CirclePoint {
+    int x;
+    int y;
+};
+
+// The circle's point at angle a radians; r cos a and r sin a truncate
+// toward zero.
+CirclePoint circle_point(double a) {
+    int dx = static_cast<int>(kNew3PictureRadius * std::cos(a));
+    int dy = static_cast<int>(kNew3PictureRadius * std::sin(a));
+    return {kNew3PictureCenterX + dx, kNew3PictureCenterY - dy};
+}
+
+void segment(Surface *surface, double a, double b) {
+    CirclePoint p = circle_point(a);
+    CirclePoint q = circle_point(b);
+    surface->vector(p.x, p.y, q.x, q.y, kRopCopy, 1);
+}
+
+// An angle num/den in turns as radians, in the order num x 2pi / den.
+double radians(long n, long m) { return static_cast<double>(n) * kTwoPi / static_cast<double>(m); }
+
+}  // namespace
+
+void draw_critical_angle_picture(Surface *surface) {
+    if (surface == nullptr) return;
+    surface->rop(0, 0, kNew3PictureSide, kNew3PictureSide, kRopCopy, 0);
+    for (int k = 0; k < 100; ++k) segment(surface, kTwoPi * k / 100, kTwoPi * (k + 1) / 100);
+    segment(surface, radians(num11, den11), radians(num12, den12));
+    segment(surface, radians(num21, den21), radians(num22, den22));
+}
