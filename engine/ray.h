@@ -46,11 +46,35 @@ ray *copy_ray(const ray *leg);
 // links as it walks.
 void free_ray(ray *leg);
 
-// Allocates a leg record and `n` nodes (n >= 2) linked in order, positions
-// zero; null when memory runs out (nothing leaks).
+// Allocates a leg record and `n` nodes (n >= 1; the engine's legs have at
+// least 2) linked in order, positions zero; null when memory runs out or n < 1
+// (nothing leaks, nothing is written to the log: callers report).
 ray *alloc_ray(int n);
 
-// Puts the pruning settings and the limit counter back to their start values.
+// Appends "\n***\nOUT OF MEMORY\n***\n"; inside a LegReportScope only the
+// first report of the scope is written.
+void report_out_of_memory();
+
+// Groups the reports of one engine operation (a lift of a plexa, a reading
+// off): while one is alive, running out of memory is reported once, and when
+// the outermost one ends it appends one line
+// "\n Fill stopped: a leg reached the limit of 100000 nodes; raise Fill Distance."
+// if any prune_ray of the operation stopped filling at kRayNodeLimit.
+class LegReportScope {
+public:
+    LegReportScope();
+    ~LegReportScope();
+    LegReportScope(const LegReportScope &) = delete;
+    LegReportScope &operator=(const LegReportScope &) = delete;
+};
+
+// Allocation-failure hook for tests: when >= 0, that many more node or leg
+// record allocations succeed and every later one fails, as if the memory ran
+// out.  -1 (the start value) turns the hook off.
+extern long ray_alloc_fail_after;
+
+// Puts the pruning settings, the limit counter and the allocation hook back to
+// their start values.
 void ray_reset_globals();
 
 #endif

@@ -1,0 +1,65 @@
+#include "goingson.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+char strng[kStrngSize];
+
+namespace {
+
+std::string memory_log;
+
+// Short of memory the text is dropped rather than the process.
+void memory_sink(const char *text, void *) {
+    try {
+        memory_log += text;
+    } catch (...) {
+    }
+}
+
+GoingsOnSink current_sink = memory_sink;
+void *current_context = nullptr;
+
+}  // namespace
+
+void goingson_append(const char *text) {
+    if (text == nullptr) return;
+    current_sink(text, current_context);
+}
+
+void goingson_printf(const char *fmt, ...) {
+    // Formatted into a local buffer first: a caller may pass strng itself as
+    // an argument, and vsnprintf must not write over its own input.
+    char buffer[kStrngSize];
+    va_list args;
+    va_start(args, fmt);
+    int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
+    va_end(args);
+    if (n < 0) buffer[0] = '\0';
+    std::memcpy(strng, buffer, sizeof buffer);
+    goingson_append(strng);
+}
+
+void goingson_set_sink(GoingsOnSink sink, void *context) {
+    if (sink == nullptr) {
+        current_sink = memory_sink;
+        current_context = nullptr;
+        return;
+    }
+    current_sink = sink;
+    current_context = context;
+}
+
+void goingson_stdout_sink(const char *text, void *) {
+    std::fputs(text, stdout);
+}
+
+const std::string &goingson_memory() { return memory_log; }
+
+void goingson_reset() {
+    memory_log.clear();
+    std::memset(strng, 0, sizeof strng);
+    current_sink = memory_sink;
+    current_context = nullptr;
+}

@@ -1,0 +1,130 @@
+#include "lifting.h"
+
+#include "cubic_roots.h"
+#include "goingson.h"
+
+long d = 2;
+complex C = {-1.0, 0.0};
+complex A = {0.0, 0.0};
+complex B = {0.0, 0.0};
+
+complex closest_root(complex a, complex b) {
+    complex w = c_sub(a, C);
+    double best = 1e17;
+    long best_k = 0;
+    for (long k = 0; k < d; ++k) {
+        double dist = c_abs2(c_sub(c_root(w, d, k), b));
+        if (dist < best) {
+            best = dist;
+            best_k = k;
+        }
+    }
+    return c_root(w, d, best_k);
+}
+
+complex closest_root1(complex a, complex b) {
+    complex z1, z2, z3;
+    cubic_roots(A, c_sub(B, a), &z1, &z2, &z3);
+    double d1 = c_abs2(c_sub(z1, b));
+    double d2 = c_abs2(c_sub(z2, b));
+    double d3 = c_abs2(c_sub(z3, b));
+    if (d1 <= d2 && d1 <= d3) return z1;
+    if (d2 <= d1 && d2 <= d3) return z2;
+    return z3;
+}
+
+ray *lift_ray(const ray *leg, long num, long den, int num_crit_pts) {
+    if (leg == nullptr || leg->length < 1 || leg->end == nullptr) return nullptr;
+    double theta = (static_cast<double>(num) * kTwoPi) / static_cast<double>(den);
+    ray *lifted = alloc_ray(leg->length + 1);
+    if (lifted == nullptr) {
+        report_out_of_memory();
+        return nullptr;
+    }
+    node *made = lifted->end;
+    made->node = polar(1000.0, theta);
+    const node *old = leg->end;
+    for (node *n = made->prev; n != nullptr; n = n->prev) {
+        // A broken back link in the old leg ends the walk early; the rest of
+        // the new leg then repeats the last preimage, which weeding removes.
+        n->node = old == nullptr ? made->node
+                  : num_crit_pts == 1 ? closest_root(old->node, made->node)
+                                      : closest_root1(old->node, made->node);
+        made = n;
+        if (old != nullptr) old = old->prev;
+    }
+    prune_ray(lifted, wepsilon, fepsilon);
+    return lifted;
+}
+
+namespace {
+
+// Replaces slot *slot by the lift of source, or keeps the old leg when no
+// lift could be made.
+void replace_by_lift(ray **slot, const ray *source, long num, long den, int ncp) {
+    ray *lifted = lift_ray(source, num, den, ncp);
+    if (lifted == nullptr) return;
+    free_ray(*slot);
+    *slot = lifted;
+}
+
+int lifted_orbits(const plexa *p) {
+    if (p->Num_Crit_Pts < 0) return 0;
+    return p->Num_Crit_Pts > 2 ? 2 : p->Num_Crit_Pts;
+}
+
+}  // namespace
+
+void lift_plexa(plexa *p) {
+    LegReportScope report;
+    int ncp = p->Num_Crit_Pts;
+    for (int k = 0; k < lifted_orbits(p); ++k) {
+        long len = p->length[k];
+        if (len <= 2) continue;
+        if (p->pivotray[k] == nullptr) {
+            goingson_printf("\n Orbit %d not lifted: it has no pivot copy "
+                            "(read the polynomial off first).",
+                            k);
+            continue;
+        }
+        for (long i = 2; i <= len - 2; ++i) {
+            replace_by_lift(&p->rays[k][i], p->rays[k][i + 1], p->num[k][i], p->den[k], ncp);
+        }
+        replace_by_lift(&p->rays[k][len - 1], p->pivotray[k], p->num[k][len - 1], p->den[k],
+                        ncp);
+        free_ray(p->pivotray[k]);
+        p->pivotray[k] = nullptr;
+    }
+}
+
+void lift_X_plexa(plexa *p) {
+    long len = p->length[0];
+    if (len < 2 || p->Num_Crit_Pts < 1) return;
+    if (p->pivot[0] < 0 || p->pivot[0] >= len) return;
+    const ray *pivot_leg = p->rays[0][p->pivot[0]];
+    if (pivot_leg == nullptr) return;
+    LegReportScope report;
+    free_ray(p->pivotray[0]);
+    p->pivotray[0] = copy_ray(pivot_leg);
+    if (p->pivotray[0] == nullptr) return;  // out of memory: the old legs stay
+    int ncp = sp.Num_Crit_Pts;
+    const ray *source = len > 2 ? p->rays[0][2] : p->pivotray[0];
+    replace_by_lift(&p->rays[0][0], source, p->num[0][0], p->den[0], ncp);
+    replace_by_lift(&p->rays[0][1], source, p->num[0][1], p->den[0], ncp);
+    for (long i = 2; i <= len - 2; ++i) {
+        replace_by_lift(&p->rays[0][i], p->rays[0][i + 1], p->num[0][i], p->den[0], ncp);
+    }
+    if (len > 2) {
+        replace_by_lift(&p->rays[0][len - 1], p->pivotray[0], p->num[0][len - 1], p->den[0],
+                        ncp);
+    }
+    free_ray(p->pivotray[0]);
+    p->pivotray[0] = nullptr;
+}
+
+void lifting_reset_globals() {
+    d = 2;
+    C = {-1.0, 0.0};
+    A = {0.0, 0.0};
+    B = {0.0, 0.0};
+}
