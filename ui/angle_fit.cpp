@@ -2,12 +2,8 @@
 #include "angle_fit.h"
 
 bool unicritical_angle_fits(long num, long den, long deg) {
-    long product = 0;
     long sum = 0;
     long plexa_den = 0;
-    return !__builtin_mul_overflow(deg, num, &product) &&
-           !__builtin_add_overflow(num, den, &sum) &&
-           !__builtin_mul_overflow(deg, sum, &product) &&
-           !__builtin_mul_overflow(deg, den, &plexa_den) &&
-           !__builtin_mul_overflow(deg, plexa_den, &product);
+    return !__builtin_add_overflow(num, den, &sum) &&
+           !__builtin_mul_overflow(deg, den, &plexa_den);
 }
