@@ -1,0 +1,15 @@
+// The small cross that marks the current parameter C in parameter space.
+#ifndef PLEXAS_EXPLORER_C_MARKER_H
+#define PLEXAS_EXPLORER_C_MARKER_H
+
+#include "complex.h"
+#include "explorer_record.h"
+
+// In parameter space only (pict.mode 2): at pixel (x, y) = (xv2p(c.x),
+// yv2p(c.y)) draws through move_to and line_to_routine, in colour 127 with
+// the invert operation, the segments (x-2, y)-(x+2, y), (x, y-2)-(x, y+2)
+// and the point (x, y); so the marker is spooled while the spool is on.
+// Sets fcolor, fmode, cx, cy.  In dynamical space nothing is drawn.
+void draw_c_marker(gptr g, complex c);
+
+#endif

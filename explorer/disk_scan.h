@@ -1,0 +1,33 @@
+// The disk-filling scan: the explorer's picture computed one pixel at a time.
+//
+// Every computed pixel gets a distance estimate; converted to pixels it is
+// the radius of a disk, filled at once with the pixel's class (by the Koebe
+// quarter theorem no point of the set lies that close), whose pixels are
+// never computed themselves.  Pixels just outside the disk are queued on the
+// search stacks; when those are empty a raster scan supplies the next
+// unfilled pixel as a seed.  Drawing goes through the pen (pen.h), so it
+// reaches M_pw and, while spooling, the PostScript file.
+#ifndef PLEXAS_EXPLORER_DISK_SCAN_H
+#define PLEXAS_EXPLORER_DISK_SCAN_H
+
+#include "explorer_record.h"
+
+// One step: computes one queued pixel, or queues the next raster seed.
+// Returns 1 only from the step that passes the last pixel of the last row
+// (it sets pict.done); every other step, including any step after that,
+// returns 0.  A pixel whose disk radius is not a number is left unfilled.
+int step_kqt(gptr g);
+
+// Fills the disk of `radius` pixels around (i, j) with class `icnt` (state
+// icnt mod 254, colour icnt2color[icnt mod 128], raster op copy); radius 0 is
+// the one pixel, drawn as a one-point segment.  Pixels off the canvas are
+// not marked (the surface clips the drawing).  Sets fcolor, fmode, cx, cy.
+void fill_disk(gptr g, int i, int j, int radius, int icnt);
+// The four spans of the disk around (i, j) for the circle octant point
+// (x, y): marked in the state array and drawn through line_to_routine.
+void lines(gptr g, int i, int j, int x, int y, int icnt);
+// Marks columns i1..i2 (clamped to the canvas) of row j with icnt mod 254;
+// a row off the canvas is skipped.
+void fill_icnt(gptr g, int i1, int i2, int j, int icnt);
+
+#endif

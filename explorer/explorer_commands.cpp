@@ -1,0 +1,72 @@
+#include "explorer_commands.h"
+
+#include <algorithm>
+
+#include "disk_scan.h"
+#include "distance_estimates.h"
+#include "pen.h"
+#include "view_maps.h"
+
+int clamp_iterations(int n) { return std::clamp(n, kMinIterations, kMaxIterations); }
+
+void clear_explorer_canvas() {
+    if (M_pw != nullptr) M_pw->rop(0, 0, width, width, kRopCopy, kExplorerBackground);
+}
+
+namespace {
+
+void whole_canvas_box() {
+    left = 0;
+    top = 0;
+    right = width - 1;
+}
+
+void set_iterations(int iterations_value) {
+    iterations = clamp_iterations(iterations_value);
+    gp->pict.iterations = iterations;
+}
+
+}  // namespace
+
+void select_space(int mode, int iterations_value, complex c) {
+    clear_explorer_canvas();
+    kqt_picture &p = gp->pict;
+    if (mode == kParameterSpace) {
+        p.mode = kParameterSpace;
+        p.center = kParameterCenter;
+        p.radius = kParameterRadius;
+    } else {
+        p.mode = kDynamicalSpace;
+        p.center = kDynamicalCenter;
+        p.radius = kDynamicalRadius;
+    }
+    whole_canvas_box();
+    set_iterations(iterations_value);
+    p.escape = 20.0;
+    p.c = c;
+    p.delta = 0.15;
+    p.recur = 0.1;
+    restart_scan(gp);
+}
+
+void prepare_compute(int iterations_value, complex c) {
+    resize(left, top, right);
+    whole_canvas_box();
+    gp->pict.c = c;
+    clear_explorer_canvas();
+    set_iterations(iterations_value);
+    gp->icnt2color[kNearClass] = kExplorerInk;
+    gp->icnt2color[kFarClass] = kExplorerBackground;
+}
+
+void run_scan(void (*pump)()) {
+    constexpr int kStepsPerPump = 256;
+    int steps = 0;
+    while (!gp->pict.done) {
+        step_kqt(gp);
+        if (pump != nullptr && ++steps == kStepsPerPump) {
+            steps = 0;
+            pump();
+        }
+    }
+}

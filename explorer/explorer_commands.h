@@ -1,0 +1,41 @@
+// What the explorer's commands do to the record and the canvas, without the
+// window: choosing a space, preparing a computation and running the scan.
+// They work on the global record gp (which must exist) and draw on M_pw.
+#ifndef PLEXAS_EXPLORER_EXPLORER_COMMANDS_H
+#define PLEXAS_EXPLORER_EXPLORER_COMMANDS_H
+
+#include "complex.h"
+#include "explorer_record.h"
+
+// The default views: parameter space centre (-0.7, 0) half-side 1.4,
+// dynamical space centre (0, 0) half-side 2.
+constexpr complex kParameterCenter = {-0.7, 0.0};
+constexpr double kParameterRadius = 1.4;
+constexpr complex kDynamicalCenter = {0.0, 0.0};
+constexpr double kDynamicalRadius = 2.0;
+
+// An iteration limit brought into [kMinIterations, kMaxIterations], the range
+// the orbit buffer is sized for.
+int clamp_iterations(int n);
+
+// Every pixel of M_pw gets the background colour 0 (not spooled).
+void clear_explorer_canvas();
+
+// A Space choice: clears the canvas; mode kParameterSpace or kDynamicalSpace
+// (anything else is taken as dynamical space) with its default view; the zoom
+// box (left, top, right) back to the whole canvas; the record reset with
+// escape 20, delta 0.15, recur 0.1, c = `c`, iterations (global and
+// pict.iterations) = clamp_iterations(iterations_value).  Computes nothing.
+void select_space(int mode, int iterations_value, complex c);
+
+// Compute's preparation: the zoom box (left, top, right) becomes the view
+// (resize) and is reset to the whole canvas; pict.c = c; the canvas is
+// cleared; iterations = clamp_iterations(iterations_value); the class
+// colours are set (near 127, far 0).
+void prepare_compute(int iterations_value, complex c);
+
+// Calls step_kqt on gp until the picture is done; `pump`, if not null, is
+// called every few hundred steps (the window lets the picture show).
+void run_scan(void (*pump)() = nullptr);
+
+#endif

@@ -1,0 +1,79 @@
+#include "explorer_spool.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "explorer_record.h"
+#include "pen.h"
+
+namespace {
+
+FILE *output = nullptr;
+std::string output_path;
+
+void set_message(std::string *message, const char *what, const std::string &path, int err) {
+    if (message == nullptr) return;
+    *message = std::string("PostScript Spool: ") + what + " \"" + path + "\": " + std::strerror(err);
+}
+
+void write_prolog(FILE *f) {
+    std::fprintf(f, "%%!");
+    std::fprintf(f, "\n%%BoundingBox: %d %d %d %d scale\n", 0, width, 0, width);
+    std::fprintf(f, "\n/ln { %% stack x y z w=> -- ");
+    std::fprintf(f, "\n       newpath");
+    std::fprintf(f, "\n       moveto");
+    std::fprintf(f, "\n       lineto");
+    std::fprintf(f, "\n       stroke } def");
+    std::fprintf(f, "\n %lf %lf  scale\n", 1.0, 1.0);
+}
+
+}  // namespace
+
+bool explorer_spool_start(const char *path, std::string *message) {
+    if (output != nullptr && !explorer_spool_stop(message)) return false;
+    FILE *f = std::fopen(path, "w");
+    if (f == nullptr) {
+        set_message(message, "cannot create", path, errno);
+        return false;
+    }
+    output = f;
+    output_path = path;
+    line_to_routine = ps_line_to;
+    write_prolog(output);
+    return true;
+}
+
+bool explorer_spool_stop(std::string *message) {
+    line_to_routine = line_to;
+    if (output == nullptr) return true;
+    std::fprintf(output, "\nshowpage");
+    bool failed = std::ferror(output) != 0;
+    int err = failed ? EIO : 0;
+    if (std::fclose(output) != 0 && !failed) {
+        failed = true;
+        err = errno;
+    }
+    output = nullptr;
+    if (failed) set_message(message, "could not write", output_path, err);
+    return !failed;
+}
+
+bool explorer_spooling() { return output != nullptr; }
+
+void ps_line_to(int x, int y) {
+    long x0 = cx, y0 = cy;
+    line_to(x, y);
+    if (fcolor != kExplorerInk || output == nullptr) return;
+    // A point is written as a segment one unit long so that it shows.
+    if (x == x0 && y == y0) ++x0;
+    std::fprintf(output, "%ld %ld %ld %ld ln\n ", x0, width - y0, static_cast<long>(x),
+                 width - static_cast<long>(y));
+}
+
+void explorer_spool_reset_globals() {
+    if (output != nullptr) std::fclose(output);
+    output = nullptr;
+    output_path.clear();
+    line_to_routine = line_to;
+}
