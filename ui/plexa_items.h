@@ -26,6 +26,11 @@ extern QWidget *new2_frame;       // "New 2"
 extern QWidget *new3_frame;       // "New 3"
 extern QWidget *mate_frame;       // "Matings - Not Yet Implemented"
 
+// Panels: `panel` wraps its controls left to right, the others stack theirs
+// one under the other.
+extern QWidget *panel, *xplexa_panel, *param_panel, *new2_panel, *new3_panel,
+    *mate_panel;
+
 // Text windows.
 extern QPlainTextEdit *textsw;       // the Goings on log
 extern QPlainTextEdit *help_textsw;  // the help text
@@ -65,5 +70,10 @@ extern int Nlifts;                    // count setting of Many Lifts, start 10
 extern int new3_button_invalid_flag;  // 0, 1 or 2
 extern long xnum, xden;               // the extra plexa's angle, start 1/6
 extern long num11, den11, num12, den12, num21, den21, num22, den22;
+
+// Forgets every window and control (null pointers; the widgets themselves are
+// deleted with the main frame) and puts the interface state back to its start
+// values.
+void plexa_items_reset_globals();
 
 #endif

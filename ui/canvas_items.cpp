@@ -1,0 +1,97 @@
+#include "canvas_items.h"
+
+#include "canvas_state.h"
+#include "plexa_items.h"
+#include "surface_view.h"
+#include "window_procs.h"
+
+#include <QLayout>
+#include <QMouseEvent>
+#include <QScrollArea>
+
+#include <memory>
+
+Qt::CursorShape panel_cursor = Qt::ArrowCursor;
+Qt::CursorShape wait_cursor = Qt::WaitCursor;
+Qt::CursorShape cursor = Qt::CrossCursor;
+
+namespace {
+
+std::unique_ptr<Surface> main_surface;
+std::unique_ptr<Surface> new3_surface;
+
+// The main canvas: takes mouse buttons and hands them to mouse_e_proc.
+class MainCanvas : public SurfaceView {
+public:
+    using SurfaceView::SurfaceView;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        mouse_e_proc();
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        mouse_e_proc();
+        event->accept();
+    }
+};
+
+}  // namespace
+
+int create_canvas_items()
+{
+    main_surface = std::make_unique<Surface>(kMainCanvasSide, kMainCanvasSide);
+    new3_surface = std::make_unique<Surface>(kNew3CanvasSide, kNew3CanvasSide);
+    pw = main_surface.get();
+    new3_pw = new3_surface.get();
+
+    auto *scroll = new QScrollArea(frame);
+    scroll->setObjectName(QStringLiteral("canvas_scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    canvas = new MainCanvas(pw, main_canvas_colors(), nullptr);
+    canvas->setObjectName(QStringLiteral("canvas"));
+    canvas->setAccessibleName(QStringLiteral("Plexas canvas"));
+    canvas->setProperty("helpKey", QStringLiteral("plexa:canvas"));
+    canvas->setFixedSize(kMainCanvasSide, kMainCanvasSide);
+    scroll->setWidget(canvas);
+    frame->layout()->addWidget(scroll);
+    static_cast<QBoxLayout *>(frame->layout())->setStretchFactor(scroll, 1);
+
+    new3_canvas = new SurfaceView(new3_pw, {qRgb(255, 255, 255), qRgb(0, 0, 0)}, new3_frame);
+    new3_canvas->setObjectName(QStringLiteral("new3_canvas"));
+    new3_canvas->setAccessibleName(QStringLiteral("Critical angles"));
+    new3_canvas->setProperty("helpKey", QStringLiteral("plexa:new3_canvas"));
+    new3_canvas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    new3_frame->layout()->addWidget(new3_canvas);
+    static_cast<QBoxLayout *>(new3_frame->layout())->setStretchFactor(new3_canvas, 1);
+
+    panel->setCursor(panel_cursor);
+    canvas->setCursor(cursor);
+    new3_canvas->setCursor(cursor);
+    return 0;
+}
+
+void show_busy_pointer(bool busy)
+{
+    if (canvas)
+        canvas->setCursor(busy ? wait_cursor : cursor);
+    if (panel)
+        panel->setCursor(busy ? wait_cursor : panel_cursor);
+    if (frame) {
+        if (busy)
+            frame->setCursor(wait_cursor);
+        else
+            frame->unsetCursor();
+    }
+}
+
+void release_canvas_items()
+{
+    if (pw == main_surface.get())
+        pw = nullptr;
+    new3_pw = nullptr;
+    main_surface.reset();
+    new3_surface.reset();
+}

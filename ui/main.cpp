@@ -1,0 +1,16 @@
+// plexa: the Plexas workbench.
+#include "plexa_app.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    // Qt takes its own options out of the command line; Plexas has none.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Plexas"));
+    QApplication::setDesktopFileName(QStringLiteral("plexa"));
+    plexa_startup(argc, argv);
+    app.exec();
+    plexa_shutdown();
+    return 0;
+}

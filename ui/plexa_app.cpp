@@ -1,0 +1,108 @@
+#include "plexa_app.h"
+
+#include "canvas_items.h"
+#include "canvas_state.h"
+#include "frames.h"
+#include "goingson.h"
+#include "goingson_window.h"
+#include "help_popup.h"
+#include "helppath.h"
+#include "icon.h"
+#include "julia_routines.h"
+#include "k_main.h"
+#include "lifting.h"
+#include "main_spool.h"
+#include "modal_quad_routines.h"
+#include "panel_items.h"
+#include "plexa.h"
+#include "plexa_items.h"
+#include "qt_drawing_host.h"
+#include "ray.h"
+#include "ray_drawing.h"
+#include "readoff.h"
+
+#include <QWidget>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+// HELPPATH as it was before start-up (nullopt: it was not set), so that
+// shut-down can put the environment back.
+std::optional<std::string> inherited_helppath;
+bool helppath_saved = false;
+
+void save_helppath()
+{
+    const char *old = std::getenv("HELPPATH");
+    inherited_helppath = old ? std::optional<std::string>(old) : std::nullopt;
+    helppath_saved = true;
+}
+
+void restore_helppath()
+{
+    if (!helppath_saved)
+        return;
+    if (inherited_helppath)
+        setenv("HELPPATH", inherited_helppath->c_str(), 1);
+    else
+        unsetenv("HELPPATH");
+    helppath_saved = false;
+}
+
+}  // namespace
+
+void plexa_startup(int argc, char **argv)
+{
+    (void)argc;
+    (void)argv;
+    save_helppath();
+    set_helppath();
+    create_frames();
+    create_panels();
+    set_frame_icon();
+    create_panel_items();
+    create_goingson_window();
+    create_canvas_items();
+
+    goingson_append(about_text);
+    sp.Num_Crit_Pts = 1;
+    sp.deg = static_cast<int>(d);
+    plexa_init(&sp1, d, xnum, xnum, xden, 0, 0, 1);
+    plexa_init(&sp, d, num, num + den, 2 * den, 0, 0, 1);
+    setABC();
+
+    install_help_key();
+    install_drawing_host();
+    frame->show();
+    goingson_frame->show();
+}
+
+void plexa_shutdown()
+{
+    remove_drawing_host();
+    remove_help_key();
+    detach_goingson_window();
+    delete frame;  // and with it every other window, canvas and control
+    M_frame = nullptr;
+    release_canvas_items();
+    restore_helppath();
+    plexa_reset_all_globals();
+}
+
+void plexa_reset_all_globals()
+{
+    main_spool_reset_globals();
+    plexa_reset_globals();
+    ray_reset_globals();
+    lifting_reset_globals();
+    readoff_reset_globals();
+    modal_quad_reset_globals();
+    canvas_state_reset_globals();
+    ray_drawing_reset_globals();
+    julia_routines_reset_globals();
+    goingson_reset();
+    plexa_items_reset_globals();
+}

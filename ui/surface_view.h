@@ -1,0 +1,47 @@
+// A widget that shows a Surface through a colour table and repaints what the
+// surface reports as changed.
+//
+// Changes are gathered into one rectangle and repainted at the next pass of
+// the event loop, so a drawing of many points (a Julia set) costs one union
+// per point, not one repaint.
+#ifndef PLEXAS_UI_SURFACE_VIEW_H
+#define PLEXAS_UI_SURFACE_VIEW_H
+
+#include "surface.h"
+
+#include <QRect>
+#include <QVector>
+#include <QWidget>
+#include <QRgb>
+
+class SurfaceView : public QWidget, public SurfaceListener {
+public:
+    // `surface` is not owned and must outlive the view (the view detaches
+    // itself from it when destroyed).  `colors` gives the colour of each
+    // index; missing indices show as grey levels (index v as 255 - v).
+    SurfaceView(Surface *surface, const QVector<QRgb> &colors, QWidget *parent);
+    ~SurfaceView() override;
+
+    void surface_changed(int x, int y, int w, int h) override;
+    QSize sizeHint() const override;
+
+    // The colour shown for an index.
+    QRgb color_of(int index) const { return colors_.value(index & 0xff); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void flush();
+
+    Surface *surface_;
+    QVector<QRgb> colors_;
+    QRect dirty_;
+    bool flush_pending_ = false;
+};
+
+// The colour table of the main canvas: 0 white, 1 black, 2 a clear red for
+// tick marks, 3 (= 1 xor 2) a dark red.
+QVector<QRgb> main_canvas_colors();
+
+#endif
