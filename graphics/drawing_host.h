@@ -19,4 +19,7 @@ public:
 // (plexa-batch, tests): then no pointer, no grab and no poll.
 extern DrawingHost *drawing_host;
 
+// Puts drawing_host back to null (no display).
+void drawing_host_reset_globals();
+
 #endif

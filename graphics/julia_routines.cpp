@@ -1,0 +1,215 @@
+// Inverse iteration: from a point of the Julia set, visit its preimages,
+// their preimages and so on, depth first, while the accumulated derivative
+// bound stays under julia_depth.  Preimages of a repelling set spread over
+// the whole Julia set, so the picture fills in evenly.
+#include "julia_routines.h"
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "canvas_state.h"
+#include "canvas_stroke.h"
+#include "cubic_roots.h"
+#include "drawing_host.h"
+#include "goingson.h"
+#include "lifting.h"
+#include "main_spool.h"
+#include "plexa.h"
+#include "ray_drawing.h"
+
+short Jfinished = 0;
+double julia_depth = 2000.0;
+long julia_points_visited = 0;
+long julia_deepest_level = 0;
+
+namespace {
+
+// Level of the point being visited, counted from the start point.
+long current_level = 0;
+// A drawing stops as if clicked once this many points have been visited.
+long point_limit = LONG_MAX;
+
+constexpr int kStackUnit = 256;                    // bytes per unit of StackSpace
+constexpr uintptr_t kUnknownStackBudget = 1 << 20;  // when the bounds cannot be read
+constexpr uintptr_t kMainThreadGuardGap = 1 << 20;  // kernel gap below a growing stack
+
+struct StackBounds {
+    uintptr_t low;  // lowest address the recursion may reach
+    bool known;
+};
+thread_local StackBounds stack_bounds = {0, false};
+
+uintptr_t find_stack_low(uintptr_t here) {
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        void *addr = nullptr;
+        size_t size = 0;
+        int got = pthread_attr_getstack(&attr, &addr, &size);
+        pthread_attr_destroy(&attr);
+        uintptr_t low = reinterpret_cast<uintptr_t>(addr);
+        if (got == 0 && here > low && here - low <= size) {
+            // The main thread's stack is reported as its whole rlimit (or up
+            // to the mapping below), but the kernel will not grow it into the
+            // guard gap above that mapping.
+            if (getpid() == gettid()) low += std::min(kMainThreadGuardGap, here - low);
+            return low;
+        }
+    }
+    return here > kUnknownStackBudget ? here - kUnknownStackBudget : 0;
+}
+
+int16_t saturate16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
+
+// The two-pixel stroke at z, on pw and in the spool.
+void plot_point(complex z) {
+    Pixel p = map_to_canvas(z, XCen, YCen, scale);
+    int scx = saturate16(p.x);
+    int scy = saturate16(p.y);
+    canvas_vector(scx, scy, scx + 1, scy, PenMode, kColorInk);
+    ps_record(scx, kSpoolFlip - scy, scx + 1, kSpoolFlip - scy);
+}
+
+// What every visited point does before its preimages: poll (a mouse button
+// sets Jfinished, yet this point is still plotted), plot, count.
+void visit(complex z) {
+    if (drawing_host && drawing_host->poll()) Jfinished = 1;
+    plot_point(z);
+    if (current_level > julia_deepest_level) julia_deepest_level = current_level;
+    if (++julia_points_visited >= point_limit) Jfinished = 1;
+}
+
+bool may_descend(double bound) { return julia_depth > bound && Jfinished == 0 && StackSpace() > 1000; }
+
+void start_drawing() {
+    Jfinished = 0;
+    julia_points_visited = 0;
+    julia_deepest_level = 0;
+    current_level = 0;
+}
+
+// |w|^(1/d), as the power 1/d of the square root of the squared modulus.
+double root_modulus(complex w) { return std::pow(std::sqrt(w.x * w.x + w.y * w.y), 1.0 / d); }
+// The principal root's argument, in (-pi/d, pi/d]: the plain atan2, not c_arg.
+double root_angle(complex w) { return std::atan2(w.y, w.x) / d; }
+
+void begin_host(DrawingHost *host) {
+    if (!host) return;
+    host->set_busy(true);
+    host->grab_mouse(true);
+}
+
+void end_host(DrawingHost *host) {
+    if (!host) return;
+    host->set_busy(false);
+    host->grab_mouse(false);
+}
+
+}  // namespace
+
+int StackSpace() {
+    uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    StackBounds &b = stack_bounds;
+    if (!b.known) {
+        b.low = find_stack_low(here);
+        b.known = true;
+    }
+    if (here <= b.low) return 0;
+    uintptr_t units = (here - b.low) / kStackUnit;
+    return units > static_cast<uintptr_t>(INT_MAX) ? INT_MAX : static_cast<int>(units);
+}
+
+complex repelling_fx_pt() {
+    complex z = {10.0, 10.0};
+    for (int i = 0; i < 50; ++i) {
+        complex w = c_sub(z, C);
+        z = polar(root_modulus(w), root_angle(w));
+    }
+    complex w = c_sub(z, C);
+    return polar(root_modulus(w), root_angle(w) + kTwoPi / d);
+}
+
+void InverseImage(complex z, double deriv) {
+    visit(z);
+    complex w = c_sub(z, C);
+    double r = root_modulus(w);
+    // z = C: angle 0 (atan2 of a signed zero could give -pi).
+    double t = (w.x == 0.0 && w.y == 0.0) ? 0.0 : root_angle(w);
+    deriv = 2.0 * r * deriv;
+    if (deriv == 0.0) deriv = 1.0;
+    if (!may_descend(deriv)) return;
+    const double step = kTwoPi / d;
+    ++current_level;
+    for (long k = 1; k <= d && Jfinished == 0; ++k) {
+        t = t + step;
+        InverseImage(polar(r, t), deriv);
+    }
+    --current_level;
+}
+
+void InverseImage1(complex z, double deriv) {
+    visit(z);
+    complex pre[3];
+    cubic_roots(A, c_sub(B, z), &pre[0], &pre[1], &pre[2]);
+    ++current_level;
+    for (const complex &w : pre) {
+        // |P'(w)| = |3 w^2 + A|
+        complex sq = c_mul(w, w);
+        complex slope = {3.0 * sq.x + A.x, 3.0 * sq.y + A.y};
+        double b = deriv * std::sqrt(slope.x * slope.x + slope.y * slope.y);
+        if (b == 0.0) b = 1.0;
+        if (may_descend(b)) InverseImage1(w, b);
+    }
+    --current_level;
+}
+
+void DoJulia() {
+    DrawingHost *host = drawing_host;
+    begin_host(host);
+    start_drawing();
+    InverseImage(repelling_fx_pt(), 1.0);
+    end_host(host);
+}
+
+void DoJulia1() {
+    DrawingHost *host = drawing_host;
+    begin_host(host);
+    // Iterating the first inverse branch from A settles on a repelling fixed
+    // point; one step along the second branch leaves it for a point of the
+    // Julia set that is not fixed.
+    complex z = A;
+    complex z1, z2, z3;
+    for (int i = 0; i < 50; ++i) {
+        cubic_roots(A, c_sub(B, z), &z1, &z2, &z3);
+        z = z1;
+    }
+    cubic_roots(A, c_sub(B, z), &z1, &z2, &z3);
+    z = z2;
+    start_drawing();
+    InverseImage1(z, 1.0);
+    end_host(host);
+}
+
+bool julia_draw_current(long max_points) {
+    long saved = point_limit;
+    point_limit = max_points > 0 ? max_points : LONG_MAX;
+    if (sp.Num_Crit_Pts == 1)
+        DoJulia();
+    else
+        DoJulia1();
+    bool cut = julia_points_visited >= point_limit;
+    point_limit = saved;
+    if (cut) goingson_printf("\nJulia set stopped after %ld points, the limit with no display", julia_points_visited);
+    return !cut;
+}
+
+void julia_routines_reset_globals() {
+    Jfinished = 0;
+    julia_depth = 2000.0;
+    start_drawing();
+    point_limit = LONG_MAX;
+}
