@@ -26,9 +26,12 @@ PixelPoint pixel_point(complex z, int center_x, int center_y, int scale);
 // True when p is finite and inside the guard square.
 bool pixel_point_in_guard(PixelPoint p);
 
-// Cuts the segment a-b to the guard square and truncates toward zero.
-// Returns false (leaving *p0, *p1 alone) when an end point is not finite or
-// the segment misses the square.
+// Cuts the segment a-b to the guard square and truncates toward zero; an end
+// inside the square keeps its place exactly.  Returns false (leaving *p0,
+// *p1 alone) when an end point is not finite, when the segment misses the
+// square, or when both ends lie outside it and one is more than 2^60 pixels
+// away (the place of such a segment near the canvas is not fixed to a pixel
+// by its end points' doubles).
 bool cut_segment(PixelPoint a, PixelPoint b, Pixel *p0, Pixel *p1);
 
 #endif

@@ -1,0 +1,146 @@
+#include "main_spool.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "main_canvas_fixture.h"
+
+namespace {
+
+using MainSpoolTest = MainCanvasTest;
+
+const std::string kProlog =
+    "%!\n"
+    "/ln { % stack x y z w=> -- \n"
+    "       newpath\n"
+    "       moveto\n"
+    "       lineto\n"
+    "       stroke } def\n"
+    " 0.500000 0.500000  scale\n";
+
+bool exists(const std::string &path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+TEST_F(MainSpoolTest, PressAndReleaseGiveTheEmptyPage) {
+    const std::string path = temp_file("empty.ps");
+    ASSERT_TRUE(ps_spool_start(path.c_str()));
+    EXPECT_EQ(ps_spooling, 1);
+    EXPECT_NE(output, nullptr);
+    ps_spool_stop();
+    EXPECT_EQ(ps_spooling, 0);
+    EXPECT_EQ(output, nullptr);
+    EXPECT_EQ(kProlog.size(), 120u);
+    const std::string text = read_file(path);
+    EXPECT_EQ(text, kProlog + "\nshowpage");
+    EXPECT_EQ(text.size(), 129u);
+    EXPECT_EQ(goingson_memory(), "");
+}
+
+TEST_F(MainSpoolTest, RecordsFollowTheProlog) {
+    const std::string path = temp_file("records.ps");
+    ps_record(1, 2, 3, 4);  // not spooling: goes nowhere
+    ASSERT_TRUE(ps_spool_start(path.c_str()));
+    ps_record(10, 20, 30, 40);
+    ps_record(-5, 0, 2147483647, -2147483647 - 1);
+    ps_spool_stop();
+    ps_record(1, 2, 3, 4);
+    EXPECT_EQ(read_file(path),
+              kProlog + "10 20 30 40 ln\n -5 0 2147483647 -2147483648 ln\n \nshowpage");
+}
+
+TEST_F(MainSpoolTest, PressingAgainStartsANewFile) {
+    const std::string path = temp_file("again.ps");
+    ASSERT_TRUE(ps_spool_start(path.c_str()));
+    ps_record(1, 2, 3, 4);
+    ps_spool_stop();
+    ASSERT_TRUE(ps_spool_start(path.c_str()));
+    ps_spool_stop();
+    EXPECT_EQ(read_file(path), kProlog + "\nshowpage");
+    ps_spool_stop();  // a second release changes nothing
+    EXPECT_EQ(read_file(path), kProlog + "\nshowpage");
+}
+
+TEST_F(MainSpoolTest, StartingWhileSpoolingFinishesTheOpenFile) {
+    const std::string first = temp_file("first.ps"), second = temp_file("second.ps");
+    ASSERT_TRUE(ps_spool_start(first.c_str()));
+    ps_record(1, 2, 3, 4);
+    ASSERT_TRUE(ps_spool_start(second.c_str()));
+    EXPECT_EQ(read_file(first), kProlog + "1 2 3 4 ln\n \nshowpage");
+    ps_spool_stop();
+    EXPECT_EQ(read_file(second), kProlog + "\nshowpage");
+}
+
+TEST_F(MainSpoolTest, DefaultFileIsPlexaPsInTheWorkingDirectory) {
+    const std::string dir = temp_file("cwd");
+    ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+    char old[4096];
+    ASSERT_NE(getcwd(old, sizeof old), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    const bool started = ps_spool_start();
+    ps_spool_stop();
+    const std::string text = read_file("plexa.ps");
+    std::remove("plexa.ps");
+    ASSERT_EQ(chdir(old), 0);
+    rmdir(dir.c_str());
+    EXPECT_TRUE(started);
+    EXPECT_EQ(text, kProlog + "\nshowpage");
+}
+
+TEST_F(MainSpoolTest, UnwritableFileIsReportedAndNothingIsWritten) {
+    const struct {
+        std::string path;
+        int err;
+    } cases[] = {
+        {"/nonexistent-plexas-dir/plexa.ps", ENOENT},
+        {temp_file("missing") + "/deeper/plexa.ps", ENOENT},
+        {"/proc/plexa.ps", 0},  // refused by the kernel, whatever the reason
+        {"", ENOENT},
+    };
+    for (const auto &c : cases) {
+        goingson_reset();
+        EXPECT_FALSE(ps_spool_start(c.path.c_str())) << c.path;
+        EXPECT_EQ(ps_spooling, 0);
+        EXPECT_EQ(output, nullptr);
+        ps_record(1, 2, 3, 4);  // must not crash or write anywhere
+        ps_spool_stop();
+        EXPECT_FALSE(!c.path.empty() && exists(c.path)) << c.path;
+        const std::string log = goingson_memory();
+        EXPECT_EQ(log.rfind("\nPostScript spool: cannot open \"" + c.path + "\": ", 0), 0u) << log;
+        if (c.err) {
+            EXPECT_NE(log.find(std::strerror(c.err)), std::string::npos) << log;
+        }
+    }
+}
+
+TEST_F(MainSpoolTest, NullPathIsReported) {
+    EXPECT_FALSE(ps_spool_start(nullptr));
+    EXPECT_EQ(ps_spooling, 0);
+    EXPECT_NE(goingson_memory().find("cannot open"), std::string::npos);
+}
+
+TEST_F(MainSpoolTest, WriteFailureIsReportedWhenTheFileIsClosed) {
+    if (!exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(ps_spool_start("/dev/full"));
+    for (int i = 0; i < 2000; ++i) ps_record(i, i, i, i);
+    ps_spool_stop();
+    EXPECT_EQ(ps_spooling, 0);
+    EXPECT_EQ(output, nullptr);
+    const std::string log = goingson_memory();
+    EXPECT_NE(log.find("could not finish writing \"/dev/full\": "), std::string::npos) << log;
+    EXPECT_NE(log.find(std::strerror(ENOSPC)), std::string::npos) << log;
+}
+
+TEST_F(MainSpoolTest, ResetClosesWithoutTrailer) {
+    const std::string path = temp_file("reset.ps");
+    ASSERT_TRUE(ps_spool_start(path.c_str()));
+    main_spool_reset_globals();
+    EXPECT_EQ(ps_spooling, 0);
+    EXPECT_EQ(output, nullptr);
+    EXPECT_EQ(read_file(path), kProlog);
+}
+
+}  // namespace
