@@ -10,7 +10,7 @@
 namespace {
 
 // Lifts 1/7 needs before |C_n - C_{n-1}| < 1e-10 with the default settings.
-constexpr long kRabbitLiftsTo1e10 = 60;
+constexpr long kRabbitLiftsTo1e10 = 83;
 
 void BM_BatchRabbitTo1e10(benchmark::State &state) {
     BatchOptions o;
