@@ -13,7 +13,6 @@
 #include <cstdint>
 
 #include "canvas_state.h"
-#include "canvas_stroke.h"
 #include "cubic_roots.h"
 #include "drawing_host.h"
 #include "goingson.h"
@@ -65,12 +64,16 @@ uintptr_t find_stack_low(uintptr_t here) {
 
 int16_t saturate16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
-// The two-pixel stroke at z, on pw and in the spool.
+// The two-pixel stroke (scx, scy)-(scx + 1, scy) at z, on pw and in the
+// spool.  On the surface it is the 2 x 1 rectangle at (scx, scy): the same
+// pixels and the same changed area as the line, without the general line
+// walk.  With neither a surface nor a spool there is nothing to map.
 void plot_point(complex z) {
+    if (!pw && !ps_spooling) return;
     Pixel p = map_to_canvas(z, XCen, YCen, scale);
     int scx = saturate16(p.x);
     int scy = saturate16(p.y);
-    canvas_vector(scx, scy, scx + 1, scy, PenMode, kColorInk);
+    if (pw) pw->rop(scx, scy, 2, 1, PenMode, kColorInk);
     ps_record(scx, kSpoolFlip - scy, scx + 1, kSpoolFlip - scy);
 }
 
