@@ -2,10 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "main_canvas_fixture.h"
+#include "png_fixture.h"
 
 namespace {
 
@@ -132,6 +136,79 @@ TEST_F(MainSpoolTest, WriteFailureIsReportedWhenTheFileIsClosed) {
     const std::string log = goingson_memory();
     EXPECT_NE(log.find("could not finish writing \"/dev/full\": "), std::string::npos) << log;
     EXPECT_NE(log.find(std::strerror(ENOSPC)), std::string::npos) << log;
+}
+
+// Distance from p to the segment a-b.
+double distance_to_segment(double px, double py, Pixel a, Pixel b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((px - a.x) * dx + (py - a.y) * dy) / len2 : 0;
+    t = std::max(0.0, std::min(1.0, t));
+    return std::hypot(px - a.x - t * dx, py - a.y - t * dy);
+}
+
+TEST_F(MainSpoolTest, SpooledPlexaRendersWithInkWhereTheLegsAre) {
+    if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "Ghostscript is not installed";
+    build_startup_plexa();
+    const std::string ps = temp_file("plexa.ps"), png = temp_file("plexa.png");
+    ASSERT_TRUE(ps_spool_start(ps.c_str()));
+    draw_plexa(sp, XCen, YCen, scale);
+    ps_spool_stop();
+    // A 750 x 800 point page at 72 dpi: one image pixel is two canvas pixels,
+    // and image row r shows canvas y = 2r - 800 (file y = 800 - canvas y).
+    const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pngmono -r72 -g750x800 -sOutputFile='" +
+                                png + "' '" + ps + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    MonoImage page;
+    std::string why;
+    if (!read_mono_png(png, &page, &why)) {
+#ifdef PLEXAS_HAVE_ZLIB
+        FAIL() << why;
+#else
+        GTEST_SKIP() << why;
+#endif
+    }
+    ASSERT_EQ(page.width, 750);
+    ASSERT_EQ(page.height, 800);
+
+    std::vector<std::pair<Pixel, Pixel>> segments;
+    for (long j = 0; j < sp.length[0]; ++j) {
+        const node *n = sp.rays[0][j]->ray;
+        for (int i = 0; i + 2 < sp.rays[0][j]->length; ++i, n = n->next)
+            segments.push_back({map_to_canvas(n->node, XCen, YCen, scale),
+                                map_to_canvas(n->next->node, XCen, YCen, scale)});
+    }
+    auto ink_near = [&](double cx, double cy) {
+        const int x = int(cx / 2), y = int((cy + 800) / 2);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (page.ink(x + dx, y + dy)) return true;
+        return false;
+    };
+    // Ink along every leg on the page...
+    long checked = 0;
+    for (const auto &s : segments) {
+        const double len = std::hypot(s.second.x - s.first.x, s.second.y - s.first.y);
+        for (double t = 0; t <= 1; t += 8 / std::max(len, 8.0)) {
+            const double cx = s.first.x + t * (s.second.x - s.first.x);
+            const double cy = s.first.y + t * (s.second.y - s.first.y);
+            if (cx < 4 || cx > 1496 || cy < -796 || cy > 796) continue;
+            EXPECT_TRUE(ink_near(cx, cy)) << "no ink on a leg at canvas " << cx << "," << cy;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+    // ...and none well away from the legs.
+    long blank = 0;
+    for (int y = 2; y < 800; y += 20)
+        for (int x = 2; x < 750; x += 20) {
+            const double cx = 2.0 * x + 1, cy = 2.0 * y + 1 - 800;
+            double nearest = 1e30;
+            for (const auto &s : segments) nearest = std::min(nearest, distance_to_segment(cx, cy, s.first, s.second));
+            if (nearest < 8) continue;
+            EXPECT_FALSE(page.ink(x, y)) << "ink away from the legs at canvas " << cx << "," << cy;
+            ++blank;
+        }
+    EXPECT_GT(blank, 1000);
 }
 
 TEST_F(MainSpoolTest, ResetClosesWithoutTrailer) {
