@@ -59,14 +59,14 @@ void prepare_compute(int iterations_value, complex c) {
     gp->icnt2color[kFarClass] = kExplorerBackground;
 }
 
-void run_scan(void (*pump)()) {
+void run_scan(bool (*pump)()) {
     constexpr int kStepsPerPump = 256;
     int steps = 0;
     while (!gp->pict.done) {
         step_kqt(gp);
         if (pump != nullptr && ++steps == kStepsPerPump) {
             steps = 0;
-            pump();
+            if (!pump()) return;
         }
     }
 }

@@ -34,8 +34,9 @@ void select_space(int mode, int iterations_value, complex c);
 // colours are set (near 127, far 0).
 void prepare_compute(int iterations_value, complex c);
 
-// Calls step_kqt on gp until the picture is done; `pump`, if not null, is
-// called every few hundred steps (the window lets the picture show).
-void run_scan(void (*pump)() = nullptr);
+// Calls step_kqt on gp until the picture is done.  `pump`, if not null, is
+// called every few hundred steps (the window lets the picture show there);
+// when it returns false the scan stops where it is (the window is gone).
+void run_scan(bool (*pump)() = nullptr);
 
 #endif

@@ -66,7 +66,11 @@ TEST_F(ExplorerCommands, PrepareComputeTakesTheZoomBox) {
 }
 
 int pumps = 0;
-void count_pump() { ++pumps; }
+bool count_pump() {
+    ++pumps;
+    return true;
+}
+bool stop_at_once() { return false; }
 
 TEST_F(ExplorerCommands, RunScanCompletesAndPumps) {
     make_record(101);
@@ -76,6 +80,10 @@ TEST_F(ExplorerCommands, RunScanCompletesAndPumps) {
     EXPECT_EQ(gp->pict.done, 1);
     EXPECT_GT(pumps, 0);
     for (int k = 0; k < 101 * 101; ++k) ASSERT_NE(gp->icnt[k], 255) << k;
+    // A pump that says stop ends the scan early, unfinished.
+    prepare_compute(126, {0, 0});
+    run_scan(stop_at_once);
+    EXPECT_EQ(gp->pict.done, 0);
 }
 
 }  // namespace

@@ -1,0 +1,171 @@
+#include "k_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <cstdio>
+#include <string>
+
+#include "explorer_canvas.h"
+#include "explorer_commands.h"
+#include "explorer_record.h"
+#include "explorer_spool.h"
+#include "goingson.h"
+#include "lifting.h"
+#include "readoff.h"
+#include "view_maps.h"
+#include "zoom_box.h"
+
+QPointer<ExplorerCanvas> M_canvas;
+QPointer<QMenu> menu;
+QPointer<QPushButton> compute_item;
+QPointer<QPushButton> color_item;
+QPointer<QPushButton> type_item;
+QPointer<QPushButton> ps_spool_item;
+QPointer<QLineEdit> where_item;
+QPointer<QSpinBox> iterations_item;
+QPointer<QLabel> message_item;
+int internal_state = 0;
+
+namespace {
+
+// The zoom box corners; kept from one mouse event to the next.
+int t_left = 0, t_top = 0, t_right = 0, t_bottom = 0;
+
+bool computing = false;
+QElapsedTimer since_pump;
+
+int iterations_field() { return iterations_item ? iterations_item->value() : iterations; }
+
+// Lets the picture show: paint and other non-input events every 30 ms.
+// Stops the scan if the window went away meanwhile.
+bool pump_paint_events() {
+    if (since_pump.elapsed() >= 30) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        since_pump.restart();
+    }
+    return !M_canvas.isNull() && gp != nullptr;
+}
+
+QString window_text() {
+    const kqt_picture &p = gp->pict;
+    char text[1200];  // three %lf of any double fit
+    std::snprintf(text, sizeof text, "(%lf,%lf) %lf", p.center.x, p.center.y, p.radius);
+    return QString::fromLatin1(text);
+}
+
+void show_message(const std::string &text) {
+    goingson_printf("\n%s", text.c_str());
+    if (message_item) {
+        message_item->setText(QString::fromStdString(text));
+        message_item->show();
+    }
+}
+
+void clear_message() {
+    if (message_item) {
+        message_item->clear();
+        message_item->hide();
+    }
+}
+
+void release_spool_toggle() {
+    if (!ps_spool_item) return;
+    QSignalBlocker quiet(ps_spool_item);
+    ps_spool_item->setChecked(false);
+}
+
+// Erase the shown box (drawing it again inverts it back), move its free
+// corner to (x, y), square it and show it.
+void drag_box_to(int x, int y) {
+    draw_box(t_left, t_top, t_right, t_bottom);
+    t_right = x;
+    t_bottom = y;
+    normalize_box(&t_left, &t_top, &t_right, &t_bottom);
+    draw_box(t_left, t_top, t_right, t_bottom);
+}
+
+}  // namespace
+
+void compute_it() {
+    if (computing || gp == nullptr) return;
+    computing = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    prepare_compute(iterations_field(), C);
+    if (where_item) where_item->setText(window_text());
+    internal_state = 0;
+    since_pump.start();
+    run_scan(pump_paint_events);
+    QApplication::restoreOverrideCursor();
+    computing = false;
+}
+
+void menu_proc(QAction *item) {
+    if (gp == nullptr || item == nullptr) return;
+    bool parameter = item->text().startsWith(QLatin1Char('P'));
+    select_space(parameter ? kParameterSpace : kDynamicalSpace, iterations_field(), C);
+    if (menu) menu->setDefaultAction(item);
+    // The canvas was cleared with any box on it; a box kept in the state
+    // would be drawn back (not erased) by the next mouse event.
+    internal_state = 0;
+}
+
+void color_proc() {}
+
+void ps_spool_proc(bool pressed) {
+    std::string message;
+    if (pressed) {
+        if (explorer_spool_start(kExplorerSpoolFile, &message)) {
+            clear_message();
+        } else {
+            release_spool_toggle();
+            show_message(message);
+        }
+    } else if (!explorer_spool_stop(&message)) {
+        show_message(message);
+    }
+}
+
+void do_Mcanvas_mouse_event(QMouseEvent *event) {
+    if (gp == nullptr || event == nullptr) return;
+    const QEvent::Type type = event->type();
+    const QPoint at = event->position().toPoint();
+    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (pressed && event->button() == Qt::RightButton) {
+        C = {xp2v(gp, at.x()), yp2v(gp, at.y())};
+        dispABC();
+    } else if (pressed && event->button() == Qt::LeftButton) {
+        if (internal_state > 0) draw_box(t_left, t_top, t_right, t_bottom);
+        t_left = t_right = at.x();
+        t_top = t_bottom = at.y();
+        draw_box(t_left, t_top, t_right, t_bottom);
+        internal_state = 1;
+    } else if (type == QEvent::MouseMove && event->buttons() == Qt::NoButton &&
+               internal_state == 1) {
+        drag_box_to(at.x(), at.y());
+    } else if (pressed && event->button() == Qt::MiddleButton && internal_state == 1) {
+        drag_box_to(at.x(), at.y());
+        internal_state = 2;
+        // A box dragged leftward or upward is the same square with its
+        // corners swapped: the view never gets a negative half-side.
+        int l = t_left, t = t_top, r = t_right, b = t_bottom;
+        order_box(&l, &t, &r, &b);
+        top = t;
+        left = l;
+        right = r;
+    }
+}
+
+void k_driver_reset_globals() {
+    internal_state = 0;
+    t_left = t_top = t_right = t_bottom = 0;
+    computing = false;
+}
