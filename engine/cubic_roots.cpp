@@ -16,6 +16,19 @@ void roots_without_constant(complex A, complex *z1, complex *z2, complex *z3) {
     *z3 = {0.0, 0.0};
 }
 
+// sqrt(B^2/4 + A^3/27) - B/2.  When the square root and B/2 nearly cancel,
+// the sum is formed as (A^3/27) / (sqrt(B^2/4 + A^3/27) + B/2), the same
+// number (the product of the two is A^3/27) without the cancellation; the
+// square root itself, and so the root called u, is unchanged.  Formed
+// directly, a small A beside B (A = 1e-8, B = 1 + i) gave roots that miss
+// the cubic by |B|.
+complex cardano_sum(complex root, complex Bo2, complex Ao33) {
+    complex sum = c_add(root, Bo2);
+    complex other = c_sub(root, Bo2);
+    if (c_abs2(sum) >= c_abs2(other)) return sum;
+    return c_div(Ao33, other);
+}
+
 }  // namespace
 
 void cubic_roots(complex A, complex B, complex *z1, complex *z2, complex *z3) {
@@ -36,10 +49,10 @@ void cubic_roots(complex A, complex B, complex *z1, complex *z2, complex *z3) {
     complex Ao33 = c_mul(Ao3, c_mul(Ao3, Ao3));
     complex S = c_add(Bo22, Ao33);
     complex root = c_sqrt(S);
-    complex u = c_cbrt(c_add(root, Bo2));
+    complex u = c_cbrt(cardano_sum(root, Bo2, Ao33));
     if (is_zero(u)) {
-        // sqrt(B^2/4 + A^3/27) cancelled -B/2 exactly, so A^3/27 is lost
-        // beside B^2/4.  The other square root gives the same cubic's u.
+        // A^3/27 underflowed to 0 beside B^2/4.  The other square root
+        // gives a u of the same cubic.
         u = c_cbrt(c_sub(Bo2, root));
         if (is_zero(u)) {
             roots_without_constant(A, z1, z2, z3);

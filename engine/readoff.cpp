@@ -75,9 +75,7 @@ void read_off_unicritical(plexa *p) {
 }
 
 bool feet_close(const ray *a, const ray *b) {
-    complex fa = a->ray->node;
-    complex fb = b->ray->node;
-    return std::fabs(fa.x - fb.x) < 0.1 && std::fabs(fa.y - fb.y) < 0.1;
+    return same_landing_point(a->ray->node, b->ray->node);
 }
 
 void release_candidates(ray *candidate[2][2]) {
@@ -166,6 +164,10 @@ void append_coefficient(const char *lead, complex z, const char *tail) {
 }
 
 }  // namespace
+
+bool same_landing_point(complex a, complex b) {
+    return std::fabs(a.x - b.x) < 0.1 && std::fabs(a.y - b.y) < 0.1;
+}
 
 void setABC() {
     plexa *p = &sp;

@@ -2,6 +2,8 @@
 #ifndef PLEXAS_ENGINE_READOFF_H
 #define PLEXAS_ENGINE_READOFF_H
 
+#include "complex.h"
+
 // Cube-root branch offset for A that last succeeded; kept across plexas.
 extern int shift;
 
@@ -10,9 +12,15 @@ extern int shift;
 // Reads and writes sp, C, A, B, shift.  A plexa without legs (or with a
 // missing leg) is left as it is and the coefficients keep their values.
 void setABC();
-// Appends C, or A and B, with six decimals; bounded by strng (a value too
-// large for it is written in %e form).
+// Appends "\nC = %lf + i %lf" (or "- i" with -C.y when C.y < 0) for one
+// critical point, "\n\nA = ..." and "\nB = ...\n" for two.  A number whose
+// magnitude is 1e100 or more is written with %e instead, so both numbers of a
+// line always fit in strng.
 void dispABC();
+
+// The landing test of setABC: the two feet differ by less than 0.1 in the
+// real part and by less than 0.1 in the imaginary part.
+bool same_landing_point(complex a, complex b);
 
 void readoff_reset_globals();
 
