@@ -13,9 +13,11 @@ extern FILE *output;     // the open file while spooling, else null
 // Opens `path` (default "plexa.ps" in the working directory) for writing and
 // writes the 120-byte prolog.  On failure writes nothing, leaves spooling off,
 // appends a line naming the file and the reason to the Goings on log, and
-// returns false.
+// returns false.  Called while spooling, it first finishes the open file.
 bool ps_spool_start(const char *path = "plexa.ps");
-// Writes the trailer "\nshowpage" and closes the file; nothing when off.
+// Writes the trailer "\nshowpage" and closes the file; nothing when off.  If
+// anything written could not be stored (a full disk), appends a line naming
+// the file and the reason to the Goings on log.
 void ps_spool_stop();
 // Writes one segment record if spooling; coordinates already flipped.
 void ps_record(int x0, int y0, int x1, int y1);

@@ -36,7 +36,10 @@ public:
     // Fills the rectangle (x, y, w, h) with op and color, clipped.
     void rop(int x, int y, int w, int h, int op, int color);
     // Bresenham line from (x0, y0) to (x1, y1), both end points included, each
-    // pixel once; pixels off the surface are skipped.
+    // pixel once; pixels off the surface are skipped.  At step i along the
+    // longer axis the other coordinate has moved i*minor/major rounded half
+    // up.  The pixels drawn are those of the whole line however far its ends
+    // lie, and the cost is that of its visible part.
     void vector(int x0, int y0, int x1, int y1, int op, int color);
 
     // The listener is not owned; null for none.
