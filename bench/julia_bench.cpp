@@ -4,7 +4,9 @@
 // The rabbit, z^2 - 0.12256 + 0.74486 i, at "Julia Depth:" 50000 visits
 // about three million points per drawing.  After the runs the ratios are
 // printed: drawing / bare loop (target: at most 1.5) and the host's cost
-// on top of the drawing without it (target: under 10 %).
+// on top of the drawing without it (target: under 10 %).  On a busy machine
+// run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true:
+// the ratios then use the medians.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -119,10 +121,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run> &runs) override {
+        // With --benchmark_repetitions the median is kept, else the one run.
         for (const Run &run : runs) {
             auto it = run.counters.find("points");
-            if (it != run.counters.end() && run.run_type == Run::RT_Iteration)
-                rate_[run.run_name.function_name] = it->second.value;
+            if (it == run.counters.end()) continue;
+            const std::string &name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                rate_[name] = it->second.value;
+                has_median_[name] = true;
+            } else if (run.run_type == Run::RT_Iteration && !has_median_[name]) {
+                rate_[name] = it->second.value;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -144,6 +153,7 @@ private:
         return it == rate_.end() ? 0.0 : it->second;
     }
     std::map<std::string, double> rate_;
+    std::map<std::string, bool> has_median_;
 };
 
 }  // namespace

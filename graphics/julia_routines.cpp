@@ -86,6 +86,7 @@ void visit(complex z) {
     if (++julia_points_visited >= point_limit) Jfinished = 1;
 }
 
+// The three conditions for visiting preimages.
 bool may_descend(double bound) { return julia_depth > bound && Jfinished == 0 && StackSpace() > 1000; }
 
 void start_drawing() {
@@ -115,6 +116,8 @@ void end_host(DrawingHost *host) {
 }  // namespace
 
 int StackSpace() {
+    // The frame address is the real stack even under AddressSanitizer, whose
+    // locals may live on a separate fake stack.
     uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     StackBounds &b = stack_bounds;
     if (!b.known) {
