@@ -95,8 +95,14 @@ void Surface::rop(int x, int y, int w, int h, int op, int color) {
     long x1 = std::min(long(width_), long(x) + w), y1 = std::min(long(height_), long(y) + h);
     if (x0 >= x1 || y0 >= y1) return;
     const uint8_t c = static_cast<uint8_t>(color);
-    for (long py = y0; py < y1; ++py)
-        for (long px = x0; px < x1; ++px) apply(int(px), int(py), op, c);
+    for (long py = y0; py < y1; ++py) {
+        uint8_t *row = &bits_[static_cast<size_t>(py) * width_];
+        if (op == kRopCopy) {
+            std::fill(row + x0, row + x1, c);  // the common case: Clear
+        } else {
+            for (long px = x0; px < x1; ++px) apply(int(px), int(py), op, c);
+        }
+    }
     notify(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
 }
 
