@@ -1,5 +1,7 @@
 #include "lifting.h"
 
+#include <cmath>
+
 #include "cubic_roots.h"
 #include "goingson.h"
 
@@ -10,16 +12,22 @@ complex B = {0.0, 0.0};
 
 complex closest_root(complex a, complex b) {
     complex w = c_sub(a, C);
+    // The candidates are c_root(w, d, k); their modulus and base angle are
+    // formed once, with c_root's own expressions, so each is the same double.
+    double dd = static_cast<double>(d);
+    double modulus = std::pow(c_abs(w), 1.0 / dd);
+    double base = c_arg(w) / dd;
     double best = 1e17;
-    long best_k = 0;
+    complex best_root = polar(modulus, base);
     for (long k = 0; k < d; ++k) {
-        double dist = c_abs2(c_sub(c_root(w, d, k), b));
+        complex root = polar(modulus, base + (static_cast<double>(k) * kTwoPi) / dd);
+        double dist = c_abs2(c_sub(root, b));
         if (dist < best) {
             best = dist;
-            best_k = k;
+            best_root = root;
         }
     }
-    return c_root(w, d, best_k);
+    return best_root;
 }
 
 complex closest_root1(complex a, complex b) {

@@ -1,0 +1,82 @@
+// One step of Thurston's algorithm on a plexa of about a hundred legs: the
+// lift of every leg (lift_plexa) and the reading off of C (setABC).
+//
+// Angle 1/101 in degree 2 has period 100 (2 is a primitive root mod 101), and
+// the critical angle 102/202 = 51/101 lies on that cycle, so the plexa has
+// 101 legs.  It is built and lifted 20 times once; every
+// iteration then starts from a copy of that state, so each timed lift does
+// the same work.
+#include <benchmark/benchmark.h>
+
+#include "engine_state.h"
+#include "lifting.h"
+#include "plexa.h"
+#include "readoff.h"
+
+namespace {
+
+// A deep copy of the main plexa: the record plus its own copies of the legs.
+struct PlexaSnapshot {
+    plexa record;
+    complex c;
+
+    void take(const plexa &p) {
+        record = p;
+        for (int k = 0; k < 2; ++k) {
+            for (int i = 0; i < kMaxOrbit; ++i) record.rays[k][i] = copy_ray(p.rays[k][i]);
+            record.pivotray[k] = copy_ray(p.pivotray[k]);
+        }
+        c = C;
+    }
+    // Replaces p's legs by fresh copies of the snapshot's.
+    void restore(plexa *p) const {
+        free_plexa(p);
+        take_into(p);
+        C = c;
+    }
+    void release() { free_plexa(&record); }
+
+private:
+    void take_into(plexa *p) const {
+        *p = record;
+        for (int k = 0; k < 2; ++k) {
+            for (int i = 0; i < kMaxOrbit; ++i) p->rays[k][i] = copy_ray(record.rays[k][i]);
+            p->pivotray[k] = copy_ray(record.pivotray[k]);
+        }
+    }
+};
+
+void BM_LiftPlexaOf101Legs(benchmark::State &state) {
+    engine_reset_globals();
+    sp.Num_Crit_Pts = 1;
+    plexa_init(&sp, 2, 1, 102, 202, 0, 0, 1);
+    setABC();
+    for (int i = 0; i < 20; ++i) {
+        lift_plexa(&sp);
+        setABC();
+    }
+    PlexaSnapshot start;
+    start.take(sp);
+    long nodes = 0;
+    for (int i = 0; i < sp.length[0]; ++i) nodes += sp.rays[0][i]->length;
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        start.restore(&sp);
+        state.ResumeTiming();
+        lift_plexa(&sp);
+        setABC();
+        benchmark::DoNotOptimize(C);
+    }
+    state.counters["legs"] = static_cast<double>(sp.length[0]);
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);
+    start.release();
+    engine_reset_globals();
+}
+BENCHMARK(BM_LiftPlexaOf101Legs)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
