@@ -1,7 +1,9 @@
 // Inverse iteration: from a point of the Julia set, visit its preimages,
 // their preimages and so on, depth first, while the accumulated derivative
-// bound stays under julia_depth.  Preimages of a repelling set spread over
-// the whole Julia set, so the picture fills in evenly.
+// bound stays under julia_depth.  The Julia set repels, so its preimages
+// crowd together along a branch as the derivative grows; ending each branch
+// at the same bound spreads the points over the set instead of piling them
+// up where the inverse branches contract least.
 #include "julia_routines.h"
 
 #include <pthread.h>
