@@ -11,9 +11,12 @@ extern complex C;    // start (-1, 0)
 extern complex A;    // start (0, 0)
 extern complex B;    // start (0, 0)
 
-// The solution z of z^d + C = a nearest to b (reads d, C); ties to the lowest k.
+// The solution z of z^d + C = a nearest to b (reads d, C): the candidate
+// c_root(a - C, d, k) of least squared distance, ties to the lowest k, and
+// k = 0 when none is nearer than 1e17 (or a distance is NaN).
 complex closest_root(complex a, complex b);
-// The solution z of z^3 + A z + B = a nearest to b (reads A, B); ties to z1.
+// The solution z of z^3 + A z + B = a nearest to b (reads A, B), among
+// cubic_roots' z1, z2, z3; ties to the lower index (all-NaN distances give z3).
 complex closest_root1(complex a, complex b);
 
 // A new leg, one node longer than `leg`, whose far end is polar(1000, angle)
@@ -30,7 +33,9 @@ ray *lift_ray(const ray *leg, long num, long den, int num_crit_pts);
 // stopped filling at kRayNodeLimit.
 void lift_plexa(plexa *p);
 // Lifts every leg of the extra plexa through the main plexa's polynomial
-// (chosen by sp.Num_Crit_Pts).  A plexa without legs is left alone.
+// (chosen by sp.Num_Crit_Pts), making and releasing its own pivot copy.  A
+// plexa without legs, or whose pivot copy cannot be made, is left alone; a
+// leg whose lift fails keeps its old value.  Reports like lift_plexa.
 void lift_X_plexa(plexa *p);
 
 void lifting_reset_globals();

@@ -37,7 +37,10 @@ extern long ray_node_limit_hits;
 void check_ray(ray *leg);
 // Weeds nodes closer than e to their inner neighbour and, with fe > 0, fills
 // gaps longer than fe inside furad, in one pass (reads furad).  e == fe == 0
-// leaves the leg untouched.  A node that cannot be allocated ends filling.
+// leaves the leg untouched.  Filling stops when the leg has kRayNodeLimit
+// nodes (weeding goes on; ray_node_limit_hits grows by one) or when a node
+// cannot be allocated ("OUT OF MEMORY" in the log).  NaN and infinite
+// positions compare false: such nodes are neither weeded nor filled from.
 void prune_ray(ray *leg, double e, double fe);
 // A new, independent copy; null (with "OUT OF MEMORY" in the log) when the
 // memory runs out, or when the given leg is null.

@@ -11,6 +11,9 @@ extern int shift;
 // replaces legs 0 and 1 of each orbit by lifts of the critical-value leg.
 // Reads and writes sp, C, A, B, shift.  A plexa without legs (or with a
 // missing leg) is left as it is and the coefficients keep their values.
+// Short of memory: a critical leg whose lift fails keeps its old value; for
+// the cubic, a failed try keeps A, B and the old critical legs.  One
+// "OUT OF MEMORY" and at most one fill-limit line per call.
 void setABC();
 // Appends "\nC = %lf + i %lf" (or "- i" with -C.y when C.y < 0) for one
 // critical point, "\n\nA = ..." and "\nB = ...\n" for two.  A number whose

@@ -225,3 +225,35 @@ TEST_F(Lifting, TinyFillDistanceStopsAtTheNodeLimitWithOneLine) {
     // Lifting adds one node to a leg at the limit; filling adds none.
     for (int i = 0; i < 5; ++i) EXPECT_LE(sp.rays[0][i]->length, kRayNodeLimit + 1);
 }
+
+TEST_F(Lifting, ExtraPlexaReportsTheNodeLimitOncePerLift) {
+    sp.Num_Crit_Pts = 1;
+    plexa_init(&sp, 2, 1, 7, 12, 0, 0, 1);
+    setABC();
+    sp1.Num_Crit_Pts = 1;
+    plexa_init(&sp1, 2, 1, 1, 6, 0, 0, 1);
+    goingson_reset();
+    fepsilon = 1e-9;
+    lift_X_plexa(&sp1);
+    EXPECT_EQ(log(),
+              "\n Fill stopped: a leg reached the limit of 100000 nodes; raise Fill Distance.");
+    EXPECT_EQ(sp1.rays[0][1]->length, kRayNodeLimit);
+    EXPECT_EQ(sp1.pivotray[0], nullptr);
+}
+
+TEST_F(Lifting, ExtraPlexaWithoutMemoryForItsPivotCopyStaysAsItIs) {
+    sp.Num_Crit_Pts = 1;
+    plexa_init(&sp, 2, 1, 7, 12, 0, 0, 1);
+    setABC();
+    sp1.Num_Crit_Pts = 1;
+    plexa_init(&sp1, 2, 1, 1, 6, 0, 0, 1);
+    ray *legs[4];
+    for (int i = 0; i < 4; ++i) legs[i] = sp1.rays[0][i];
+    goingson_reset();
+    ray_alloc_fail_after = 0;
+    lift_X_plexa(&sp1);
+    ray_alloc_fail_after = -1;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(sp1.rays[0][i], legs[i]);
+    EXPECT_EQ(sp1.pivotray[0], nullptr);
+    EXPECT_EQ(log(), "\n***\nOUT OF MEMORY\n***\n");
+}

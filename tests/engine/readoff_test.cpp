@@ -130,7 +130,12 @@ TEST_F(ReadOff, RunawayFeetGiveNaNsWithoutHarm) {
     dispABC();
     EXPECT_NE(log().find("\nC = "), std::string::npos);
 
+    free_plexa(&sp);
     build_cubic(1, 5, 6, 2, 4, 6);
+    sp.rays[1][2]->ray->node = {INFINITY, NAN};
+    setABC();
+    EXPECT_EQ(log_count("appologize"), 1);  // NaN feet never pass the landing test
+    lift_plexa(&sp);
     setABC();
 }
 
