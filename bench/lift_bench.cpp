@@ -15,35 +15,31 @@
 
 namespace {
 
-// A deep copy of the main plexa: the record plus its own copies of the legs.
+// *to becomes from with copies of all its legs and pivot copies.
+void deep_copy(const plexa &from, plexa *to) {
+    *to = from;
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < kMaxOrbit; ++i) to->rays[k][i] = copy_ray(from.rays[k][i]);
+        to->pivotray[k] = copy_ray(from.pivotray[k]);
+    }
+}
+
+// The main plexa and C as they were, to start every timed lift from.
 struct PlexaSnapshot {
     plexa record;
     complex c;
 
     void take(const plexa &p) {
-        record = p;
-        for (int k = 0; k < 2; ++k) {
-            for (int i = 0; i < kMaxOrbit; ++i) record.rays[k][i] = copy_ray(p.rays[k][i]);
-            record.pivotray[k] = copy_ray(p.pivotray[k]);
-        }
+        deep_copy(p, &record);
         c = C;
     }
     // Replaces p's legs by fresh copies of the snapshot's.
     void restore(plexa *p) const {
         free_plexa(p);
-        take_into(p);
+        deep_copy(record, p);
         C = c;
     }
     void release() { free_plexa(&record); }
-
-private:
-    void take_into(plexa *p) const {
-        *p = record;
-        for (int k = 0; k < 2; ++k) {
-            for (int i = 0; i < kMaxOrbit; ++i) p->rays[k][i] = copy_ray(record.rays[k][i]);
-            p->pivotray[k] = copy_ray(record.pivotray[k]);
-        }
-    }
 };
 
 void BM_LiftPlexaOf101Legs(benchmark::State &state) {

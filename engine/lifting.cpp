@@ -76,17 +76,12 @@ void replace_by_lift(ray **slot, const ray *source, long num, long den, int ncp)
     *slot = lifted;
 }
 
-int lifted_orbits(const plexa *p) {
-    if (p->Num_Crit_Pts < 0) return 0;
-    return p->Num_Crit_Pts > 2 ? 2 : p->Num_Crit_Pts;
-}
-
 }  // namespace
 
 void lift_plexa(plexa *p) {
     LegReportScope report;
     int ncp = p->Num_Crit_Pts;
-    for (int k = 0; k < lifted_orbits(p); ++k) {
+    for (int k = 0; k < plexa_orbits(p); ++k) {
         long len = p->length[k];
         if (len <= 2) continue;
         if (p->pivotray[k] == nullptr) {

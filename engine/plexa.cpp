@@ -11,12 +11,6 @@ plexa sp1;
 
 namespace {
 
-// Orbits to list and build: Num_Crit_Pts clamped to the two rows there are.
-int built_orbits(const plexa *p) {
-    if (p->Num_Crit_Pts < 0) return 0;
-    return p->Num_Crit_Pts > 2 ? 2 : p->Num_Crit_Pts;
-}
-
 void null_slots(plexa *p) {
     for (int k = 0; k < 2; ++k) {
         for (int i = 0; i < kMaxOrbit; ++i) p->rays[k][i] = nullptr;
@@ -181,7 +175,7 @@ void plexa_init(plexa *p, long deg, long num11, long num12, long den1, long num2
         return;
     }
     bool legs_ok = true;
-    for (int k = 0; k < built_orbits(p); ++k) {
+    for (int k = 0; k < plexa_orbits(p); ++k) {
         list_orbit(p, k);
         if (legs_ok) legs_ok = build_orbit_legs(p, k);
         p->crit_value[k] = p->length[k] > 2 ? 2 : static_cast<int>(p->pivot[k]);
@@ -190,6 +184,11 @@ void plexa_init(plexa *p, long deg, long num11, long num12, long den1, long num2
     // A plexa has all its legs or none, so nothing downstream meets a
     // half-built orbit.
     if (!legs_ok) free_plexa(p);
+}
+
+int plexa_orbits(const plexa *p) {
+    if (p->Num_Crit_Pts < 0) return 0;
+    return p->Num_Crit_Pts > 2 ? 2 : p->Num_Crit_Pts;
 }
 
 void free_plexa(plexa *p) {

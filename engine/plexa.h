@@ -41,6 +41,9 @@ void plexa_init(plexa *p, long deg, long num11, long num12, long den1,
 // null.  Follows no null slot.
 void free_plexa(plexa *p);
 
+// The orbits that carry legs: Num_Crit_Pts clamped to the two rows.
+int plexa_orbits(const plexa *p);
+
 // Releases both plexas and zeroes them.
 void plexa_reset_globals();
 
