@@ -2,6 +2,7 @@
 // through run_batch_to.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,9 @@ std::string slurp(const std::string &path) {
 
 // Runs plexa-batch with a shell-quoted argument string.
 ToolRun run_tool(const std::string &args) {
-    std::string dir = ::testing::TempDir();
-    std::string out = dir + "/batch_out.txt", err = dir + "/batch_err.txt";
+    // One pair of files per process: ctest runs the tests side by side.
+    std::string stem = ::testing::TempDir() + "/batch_" + std::to_string(getpid());
+    std::string out = stem + "_out.txt", err = stem + "_err.txt";
     std::string cmd = std::string("'") + PLEXA_BATCH_PATH + "' " + args + " >'" + out + "' 2>'" +
                       err + "'";
     int raw = std::system(cmd.c_str());
