@@ -38,6 +38,9 @@ QWidget *help_target(QWidget *window)
         return under;
     if (QWidget *focus = QApplication::focusWidget())
         return focus;
+    // The window's own focus widget, for a window that is not active.
+    if (window && window->focusWidget())
+        return window->focusWidget();
     return window;
 }
 

@@ -213,9 +213,8 @@ int create_panel_items()
     create_param_panel();
     create_new2_panel();
     create_new3_panel();
-    // The panels take the height of their controls; the canvases below them
-    // get the rest of their frames.
-    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // The panels take the height of their controls (the main panel's grows
+    // with its rows); the canvases below them, which stretch, get the rest.
     new3_panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return 0;
 }

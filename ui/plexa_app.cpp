@@ -2,6 +2,8 @@
 
 #include "canvas_items.h"
 #include "canvas_state.h"
+#include "drawing_host.h"
+#include "engine_state.h"
 #include "frames.h"
 #include "goingson.h"
 #include "goingson_window.h"
@@ -17,7 +19,6 @@
 #include "plexa.h"
 #include "plexa_items.h"
 #include "qt_drawing_host.h"
-#include "ray.h"
 #include "ray_drawing.h"
 #include "readoff.h"
 
@@ -95,14 +96,10 @@ void plexa_shutdown()
 void plexa_reset_all_globals()
 {
     main_spool_reset_globals();
-    plexa_reset_globals();
-    ray_reset_globals();
-    lifting_reset_globals();
-    readoff_reset_globals();
-    modal_quad_reset_globals();
     canvas_state_reset_globals();
     ray_drawing_reset_globals();
     julia_routines_reset_globals();
-    goingson_reset();
+    drawing_host_reset_globals();
+    engine_reset_globals();
     plexa_items_reset_globals();
 }

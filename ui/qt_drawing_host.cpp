@@ -57,6 +57,11 @@ QtDrawingHost *host = nullptr;
 
 }  // namespace
 
+QtDrawingHost::QtDrawingHost()
+    : pump_([] { QCoreApplication::processEvents(QEventLoop::AllEvents); })
+{
+}
+
 QtDrawingHost::~QtDrawingHost()
 {
     if (drawing_)
@@ -78,7 +83,7 @@ void QtDrawingHost::start_drawing()
     drawing_ = true;
     stop_ = false;
     closed_ = nullptr;
-    last_pump_ = std::chrono::steady_clock::now();
+    pump_.restart();
     qApp->installEventFilter(this);
     grabber_ = canvas ? canvas : frame;
     if (grabber_ && grabber_->isVisible())
@@ -106,11 +111,7 @@ bool QtDrawingHost::poll()
 {
     if (!drawing_)
         return false;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last_pump_ >= kPumpInterval) {
-        last_pump_ = now;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
+    pump_.poll();
     return stop_;
 }
 

@@ -10,19 +10,16 @@
 #define PLEXAS_UI_QT_DRAWING_HOST_H
 
 #include "drawing_host.h"
+#include "throttled_poll.h"
 
 #include <QObject>
-
-#include <chrono>
 
 class QWidget;
 
 class QtDrawingHost : public QObject, public DrawingHost {
 public:
-    // Events are pumped at most once per this interval.
-    static constexpr std::chrono::milliseconds kPumpInterval{10};
-
-    QtDrawingHost() = default;
+    // Pumps Qt's events at most every 10 ms (ThrottledPoll's interval).
+    QtDrawingHost();
     ~QtDrawingHost() override;
 
     void set_busy(bool busy) override;
@@ -42,7 +39,7 @@ private:
     bool stop_ = false;
     QWidget *grabber_ = nullptr;
     QWidget *closed_ = nullptr;  // a window the user tried to close meanwhile
-    std::chrono::steady_clock::time_point last_pump_{};
+    ThrottledPoll pump_;
 };
 
 // Makes a host the global drawing_host / removes it again.
