@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "distance_estimates.h"
 #include "pen.h"
@@ -10,22 +11,25 @@
 
 namespace {
 
-// Moves the raster position to the next unfilled pixel and queues it as a
-// seed; returns false (and sets done) when the scan runs past the last row.
+// Moves the raster position to the next unfilled pixel (row order, from the
+// last seed on) and queues it as a seed; returns false, with done set and the
+// position just past the last row, when no unfilled pixel is left.
 bool next_seed(gptr g) {
     kqt_picture &p = g->pict;
-    const int w = p.width;
-    for (;;) {
-        if (++p.i >= w) {
-            p.i = 0;
-            ++p.j;
-        }
-        if (p.j >= w) {
-            p.done = 1;
-            return false;
-        }
-        if (g->icnt[p.i + w * p.j] == kUnfilled) break;
+    const long w = p.width, pixels = w * w;
+    const long from = p.i + 1 + w * p.j;  // the pixel after the last seed
+    const void *found = nullptr;
+    if (from < pixels)
+        found = std::memchr(g->icnt + from, kUnfilled, static_cast<std::size_t>(pixels - from));
+    if (found == nullptr) {
+        p.i = 0;
+        p.j = p.width;
+        p.done = 1;
+        return false;
     }
+    const long at = static_cast<const unsigned char *>(found) - g->icnt;
+    p.i = static_cast<int>(at % w);
+    p.j = static_cast<int>(at / w);
     push_search_coord(g, 0, 0, p.i, p.j);
     return true;
 }

@@ -15,8 +15,8 @@ double exterior_estimate(complex z, complex dz) {
     return (std::log(m) * 0.5 * m) / c_abs(dz);
 }
 
-// Interior estimate of a parameter c whose orbit was bounded; `w` is the last
-// orbit value.  0 when no usable attracting cycle is found.
+// Interior estimate of a parameter c whose orbit seq[0..iterations] stayed
+// bounded.  0 when no usable attracting cycle is found.
 double interior_estimate(const complex *seq, int iterations, complex c, double epsilon) {
     int p = find_cycle(seq, iterations, epsilon);
     if (p == 0) return 0.0;
@@ -45,34 +45,54 @@ double interior_estimate(const complex *seq, int iterations, complex c, double e
     return 0.25 * a / b;
 }
 
-}  // namespace
-
-int iterate2_m(complex c, int iterations, double escape, complex *seq) {
-    double x = 0.0, y = 0.0;
+// The orbit loop; kDerivative also carries d <- 2 z d + 1, an independent
+// chain of operations that costs little beside the orbit's own.
+template <bool kDerivative>
+int orbit(complex c, int iterations, double escape, complex *seq, complex *dfdc) {
+    double x = 0.0, y = 0.0, xx = 0.0, yy = 0.0;
+    complex d = kZero;
     seq[0] = {x, y};
     for (int k = 1; k <= iterations; ++k) {
-        double nx = x * x - y * y + c.x;
+        if (kDerivative) d = c_add(c_mul(complex{x + x, y + y}, d), kOne);
+        double nx = xx - yy + c.x;
         y = 2.0 * x * y + c.y;
         x = nx;
         seq[k] = {x, y};
-        if (x * x + y * y > escape) return k;
+        xx = x * x;
+        yy = y * y;
+        if (xx + yy > escape) {
+            if (kDerivative) *dfdc = d;
+            return k;
+        }
     }
+    if (kDerivative) *dfdc = d;
     return iterations + 1;
 }
 
+}  // namespace
+
+int iterate2_m(complex c, int iterations, double escape, complex *seq, complex *dfdc) {
+    if (dfdc != nullptr) return orbit<true>(c, iterations, escape, seq, dfdc);
+    return orbit<false>(c, iterations, escape, seq, nullptr);
+}
+
 complex calc_dfdc(int n, const complex *seq) {
+    // (2 z) d equals 2 (z d) exactly (doubling only moves the exponent), and
+    // doubling z first keeps that multiplication off the chain through d.
     complex d = kZero;
-    for (int k = 0; k < n; ++k) d = c_add(twice(c_mul(seq[k], d)), kOne);
+    for (int k = 0; k < n; ++k) d = c_add(c_mul(twice(seq[k]), d), kOne);
     return d;
 }
 
 int find_cycle(const complex *seq, int iterations, double epsilon) {
-    complex w = seq[iterations];
+    const complex w = seq[iterations];
+    const double ylo = w.y - epsilon, yhi = w.y + epsilon;
+    const double xlo = w.x - epsilon, xhi = w.x + epsilon;
     for (int k = iterations - 1; k >= 0; --k) {
         const complex &z = seq[k];
-        if (w.y - epsilon < z.y && z.y < w.y + epsilon && w.x - epsilon < z.x &&
-            z.x < w.x + epsilon)
-            return iterations - k;
+        // All four comparisons at once: one well-predicted branch per entry
+        // instead of four that partly pass on a nearly periodic orbit.
+        if ((ylo < z.y) & (z.y < yhi) & (xlo < z.x) & (z.x < xhi)) return iterations - k;
     }
     return 0;
 }
@@ -94,10 +114,11 @@ complex newton(complex x0, int p, complex c) {
 
 void setdist_m(const complex *c, int iterations, double escape, int *icnt,
                double *distance, complex *seq, double epsilon) {
-    int n = iterate2_m(*c, iterations, escape, seq);
+    complex dfdc;
+    int n = iterate2_m(*c, iterations, escape, seq, &dfdc);
     if (n <= iterations) {
         *icnt = n;
-        *distance = exterior_estimate(seq[n], calc_dfdc(n, seq));
+        *distance = exterior_estimate(seq[n], dfdc);
         return;
     }
     *icnt = iterations + 1;

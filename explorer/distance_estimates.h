@@ -38,8 +38,10 @@ void setdist_j(double cx, double cy, double zx, double zy, int iterations,
 
 // Orbit of 0 under z^2 + c stored in seq[0..k]: returns the escape index k
 // (the escaping value is stored) or iterations + 1 with seq[0..iterations]
-// filled.
-int iterate2_m(complex c, int iterations, double escape, complex *seq);
+// filled.  With `dfdc` not null, also writes dz_k/dc for the k returned (or
+// for k = iterations when bounded), computed alongside the orbit exactly as
+// calc_dfdc(k, seq) computes it.
+int iterate2_m(complex c, int iterations, double escape, complex *seq, complex *dfdc = nullptr);
 
 // dz_n/dc from the stored orbit seq[0..n-1]: d <- 2 z_k d + 1 from d = 0.
 complex calc_dfdc(int n, const complex *seq);

@@ -1,5 +1,7 @@
 #include "pen.h"
 
+#include <algorithm>
+
 int fcolor = kExplorerBackground;
 int fmode = kRopCopy;
 int cx = 0, cy = 0;
@@ -16,7 +18,18 @@ void move_to(int x, int y) {
 }
 
 void line_to(int x, int y) {
-    if (M_pw != nullptr) M_pw->vector(cx, cy, x, y, fmode, fcolor);
+    if (M_pw != nullptr) {
+        if (y == cy) {
+            // A row span, every pixel once as the line would draw it; the
+            // disk scan draws nothing else, and a span is far cheaper.
+            // Clipped in 64 bits first, so the width cannot wrap.
+            long a = std::max(std::min<long>(cx, x), -1L);
+            long b = std::min(std::max<long>(cx, x), static_cast<long>(M_pw->width()));
+            if (a <= b) M_pw->rop(static_cast<int>(a), y, static_cast<int>(b - a + 1), 1, fmode, fcolor);
+        } else {
+            M_pw->vector(cx, cy, x, y, fmode, fcolor);
+        }
+    }
     cx = x;
     cy = y;
 }

@@ -72,6 +72,18 @@ TEST(DistanceEstimates, OrbitStorageAndDerivative) {
     EXPECT_EQ(calc_dfdc(0, seq.data()).x, 0.0);
 }
 
+TEST(DistanceEstimates, DerivativeAlongsideTheOrbitIsCalcDfdc) {
+    std::vector<complex> seq(kMaxIterations + 1);
+    const complex cs[] = {{0.3, 0}, {-0.75, 0.1}, {0.26, 0.0015}, {-1.02, 0}, {10, 0}};
+    for (complex c : cs) {
+        complex alongside = {-1, -1};
+        int n = iterate2_m(c, kIterations, kEscape, seq.data(), &alongside);
+        complex after = calc_dfdc(n <= kIterations ? n : kIterations, seq.data());
+        EXPECT_EQ(alongside.x, after.x) << c.x;
+        EXPECT_EQ(alongside.y, after.y) << c.x;
+    }
+}
+
 TEST(DistanceEstimates, FindCycleNeedsAStrictlyCloseRevisit) {
     std::vector<complex> seq = {{0, 0}, {0.5, 0.5}, {0.25, 0.1}, {0.5 + 0.01, 0.5}};
     EXPECT_EQ(find_cycle(seq.data(), 3, 0.02), 2);

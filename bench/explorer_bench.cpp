@@ -1,0 +1,117 @@
+// The explorer's Compute scan of the default parameter-space view (601 x 601
+// pixels, 126 iterations) with no display, against a plain scan of the same
+// view that computes the estimate of every pixel.  The comparison benchmark
+// runs both in the same iteration and reports their times, the ratio, the
+// pixels the disk-filling scan computed, and how many pixels of its picture
+// have the plain scan's near/far class.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "distance_estimates.h"
+#include "explorer_commands.h"
+#include "explorer_record.h"
+#include "pen.h"
+#include "surface.h"
+#include "view_maps.h"
+
+namespace {
+
+constexpr int kSide = 601;
+constexpr int kIterations = 126;
+
+// The explorer as start-up leaves it, drawing on an off-screen surface.
+struct Explorer {
+    Explorer() : surface(kSide, kSide) {
+        explorer_record_reset_globals();
+        pen_reset_globals();
+        gp = create_gstruct();
+        M_pw = &surface;
+        select_space(kParameterSpace, kIterations, {0, 0});
+    }
+    ~Explorer() {
+        pen_reset_globals();
+        explorer_record_reset_globals();
+    }
+    Surface surface;
+};
+
+// Compute with no zoom box: the view (the default one, chosen once by
+// Explorer) is scanned afresh by disks.
+void disk_scan() {
+    prepare_compute(kIterations, {0, 0});
+    run_scan();
+}
+
+// Every pixel's estimate, classed as the scan classes a computed pixel; the
+// colour it would get (127 near, 0 far) goes to `colors`.
+void plain_scan(std::vector<uint8_t> *colors) {
+    const kqt_picture &p = gp->pict;
+    const double epsilon = (p.radius + p.radius) / p.width * 0.01;
+    for (int j = 0; j < p.width; ++j) {
+        for (int i = 0; i < p.width; ++i) {
+            complex v = {xp2v(gp, i), yp2v(gp, j)};
+            int n = 0;
+            double dist = 0;
+            setdist_m(&v, p.iterations, p.escape, &n, &dist, p.seq, epsilon);
+            if (dist < 0 || dist > p.radius) dist = 0;
+            double radiusx = p.width * dist / (p.radius + p.radius);
+            bool near = p.delta > radiusx || n == p.iterations + 1;
+            (*colors)[i + p.width * j] = near ? kExplorerInk : kExplorerBackground;
+        }
+    }
+}
+
+double milliseconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+void BM_DiskFillingScan(benchmark::State &state) {
+    Explorer explorer;
+    for (auto _ : state) {
+        disk_scan();
+        benchmark::DoNotOptimize(explorer.surface.bits());
+    }
+    state.counters["computed"] = static_cast<double>(gp->pict.computed);
+}
+BENCHMARK(BM_DiskFillingScan)->Unit(benchmark::kMillisecond);
+
+void BM_PlainScan(benchmark::State &state) {
+    Explorer explorer;
+    std::vector<uint8_t> colors(kSide * kSide);
+    for (auto _ : state) {
+        plain_scan(&colors);
+        benchmark::DoNotOptimize(colors.data());
+    }
+}
+BENCHMARK(BM_PlainScan)->Unit(benchmark::kMillisecond);
+
+void BM_ScanComparison(benchmark::State &state) {
+    Explorer explorer;
+    std::vector<uint8_t> colors(kSide * kSide);
+    double disk_ms = 0, plain_ms = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        disk_scan();
+        disk_ms += milliseconds_since(start);
+        start = std::chrono::steady_clock::now();
+        plain_scan(&colors);
+        plain_ms += milliseconds_since(start);
+    }
+    long agree = 0;
+    for (int k = 0; k < kSide * kSide; ++k) agree += explorer.surface.bits()[k] == colors[k];
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["disk_ms"] = disk_ms / runs;
+    state.counters["plain_ms"] = plain_ms / runs;
+    state.counters["ratio"] = plain_ms / disk_ms;
+    state.counters["computed"] = static_cast<double>(gp->pict.computed);
+    state.counters["pixels"] = static_cast<double>(kSide) * kSide;
+    state.counters["agree_pct"] = 100.0 * agree / (static_cast<double>(kSide) * kSide);
+}
+BENCHMARK(BM_ScanComparison)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
