@@ -52,6 +52,14 @@ bool parse_double(const char *text, double &value) {
     return true;
 }
 
+// "X,Y": two finite numbers.
+bool parse_point(const char *text, double &x, double &y) {
+    const char *comma = std::strchr(text, ',');
+    if (comma == nullptr) return false;
+    std::string first(text, comma);
+    return parse_double(first.c_str(), x) && parse_double(comma + 1, y);
+}
+
 struct Parser {
     int argc;
     const char *const *argv;
@@ -122,6 +130,44 @@ struct Parser {
             } else if (a == "--help" || a == "-h") {
                 o.help = true;
                 return true;
+            } else if (a == "--julia") {
+                const char *v = value("--julia", "FILE.ps");
+                if (v == nullptr) return false;
+                o.julia_file = v;
+            } else if (a == "--depth") {
+                if (!real("--depth", o.julia_depth)) return false;
+                if (o.julia_depth < 1 || o.julia_depth > 1e10)
+                    return fail("--depth '" + std::string(argv[i]) + "'",
+                                "expected a Julia depth from 1 to 10000000000");
+            } else if (a == "--explorer") {
+                const char *v = value("--explorer", "FILE.ps");
+                if (v == nullptr) return false;
+                o.explorer_file = v;
+            } else if (a == "--space") {
+                const char *v = value("--space", "parameter|dynamical");
+                if (v == nullptr) return false;
+                std::string s = v;
+                if (s != "parameter" && s != "dynamical")
+                    return fail("--space '" + s + "'", "expected parameter or dynamical");
+                o.dynamical_space = s == "dynamical";
+            } else if (a == "--iterations") {
+                const char *v = value("--iterations", "N");
+                if (v == nullptr) return false;
+                if (!parse_long(v, 10, 1000, o.explorer_iterations))
+                    return fail(std::string("--iterations '") + v + "'",
+                                "expected a whole number 10..1000");
+            } else if (a == "--center") {
+                const char *v = value("--center", "X,Y");
+                if (v == nullptr) return false;
+                if (!parse_point(v, o.center_x, o.center_y))
+                    return fail(std::string("--center '") + v + "'",
+                                "expected two finite numbers X,Y");
+                o.explorer_view = true;
+            } else if (a == "--radius") {
+                if (!real("--radius", o.radius)) return false;
+                if (!(o.radius > 0))
+                    return fail("--radius '" + std::string(argv[i]) + "'",
+                                "expected a half-side above 0");
             } else if (a == "--json") {
                 o.json = true;
             } else if (a == "--expansion") {
@@ -134,6 +180,9 @@ struct Parser {
                 positional.push_back(argv[i]);
             }
         }
+        if (o.explorer_view != (o.radius > 0))
+            return fail(o.explorer_view ? "--center" : "--radius",
+                        "--center X,Y and --radius R go together");
         if (expansion && cubic)
             return fail("--cubic", "cannot be combined with --expansion");
         if (cubic) return cubic_args(positional);
@@ -204,6 +253,12 @@ const char *const kBatchUsage =
     "  --ray N/D         lift the extra plexa of angle N/D through the final polynomial\n"
     "  --ray-lifts K     its lifts (default 20)\n"
     "  --json            one JSON object instead of the Goings on text\n"
+    "  --julia FILE.ps   the final Julia set with the legs, in the plexa.ps format\n"
+    "  --depth X         its Julia depth (default 2000)\n"
+    "  --explorer FILE.ps  the explorer's picture for the final C, plexa1.ps format\n"
+    "  --space parameter|dynamical   (default parameter)\n"
+    "  --iterations N    10..1000 (default 126)\n"
+    "  --center X,Y --radius R       the view (default: the space's own)\n"
     "Angles are in turns; an empty expansion part is given as \"\".\n";
 
 bool parse_batch_options(int argc, const char *const *argv, BatchOptions &options,

@@ -5,6 +5,9 @@
 //   plexa-batch --cubic N11/D11 N12/D12 N21/D21 N22/D22
 //   common: --lifts N  --weed E  --fill F  --fill-radius R
 //           --ray N/D [--ray-lifts K]  --json
+//           --julia FILE.ps [--depth X]
+//           --explorer FILE.ps [--space parameter|dynamical] [--iterations N]
+//                      [--center X,Y --radius R]
 //
 // Angles are in turns.  Every number is checked against the range the
 // program's windows accept, so that the engine computes exactly.
@@ -36,6 +39,13 @@ struct BatchOptions {
     Fraction ray_angle;
     long ray_lifts = 20;
     bool json = false;
+    std::string julia_file;          // empty: no Julia picture
+    double julia_depth = 2000.0;     // "Julia Depth:" of the picture
+    std::string explorer_file;       // empty: no explorer picture
+    bool dynamical_space = false;    // --space dynamical
+    long explorer_iterations = 126;  // 10 .. 1000
+    bool explorer_view = false;      // --center and --radius given
+    double center_x = 0.0, center_y = 0.0, radius = 0.0;
     bool help = false;  // --help: print the usage and exit 0
 };
 

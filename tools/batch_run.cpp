@@ -1,5 +1,7 @@
 #include "batch_run.h"
 
+#include "batch_pictures.h"
+
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -179,10 +181,24 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
         if (std::isfinite(end.x) && std::isfinite(end.y)) ray_json["end"] = complex_json(end);
     }
 
+    std::string pictures;
+    nlohmann::json julia_json, explorer_json;
+    if (!o.julia_file.empty()) {
+        std::string report;
+        if (!write_julia_picture(o, report, julia_json, err)) return 1;
+        pictures += report;
+    }
+    if (!o.explorer_file.empty()) {
+        std::string report;
+        if (!write_explorer_picture(o, report, explorer_json, err)) return 1;
+        pictures += report;
+    }
+
     if (!o.json) {
-        out = goingson_memory() + final_text();
+        out = goingson_memory() + final_text() + pictures;
         return 0;
     }
+
     nlohmann::json j;
     j["angles"] = angles;
     j["degree"] = o.mode == BatchMode::Cubic ? 3 : o.degree;
@@ -195,6 +211,8 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
     }
     j["changes"] = changes;
     if (o.ray) j["ray"] = ray_json;
+    if (!julia_json.is_null()) j["julia"] = julia_json;
+    if (!explorer_json.is_null()) j["explorer"] = explorer_json;
     j["log"] = goingson_memory();
     out = j.dump(2) + "\n";
     return 0;

@@ -160,3 +160,34 @@ TEST(BatchRun, CubicListsBothOrbits) {
     EXPECT_NE(out.find("Final coefficients:\nA = "), std::string::npos);
     EXPECT_NE(out.find("\nB = "), std::string::npos);
 }
+
+TEST(BatchPictures, JuliaAndExplorerFilesAreWrittenOrRefused) {
+    std::string dir = ::testing::TempDir() + "/batch_pictures_" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("mkdir -p '" + dir + "'").c_str()), 0);
+    std::string julia = dir + "/julia.ps", explorer = dir + "/explorer.ps";
+    ToolRun r = run_tool("1/7 --lifts 10 --julia '" + julia + "' --depth 500 --explorer '" +
+                         explorer + "' --space dynamical --iterations 50 --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_GT(j["julia"]["points"].get<long>(), 100);
+    EXPECT_TRUE(j["julia"]["complete"].get<bool>());
+    EXPECT_EQ(j["explorer"]["space"], "dynamical");
+    std::string ps = slurp(julia);
+    EXPECT_EQ(ps.rfind("%!\n/ln {", 0), 0u);
+    EXPECT_EQ(ps.substr(ps.size() - 9), "\nshowpage");
+    // One record per visited point after the legs' strokes.
+    EXPECT_GT(static_cast<long>(std::count(ps.begin(), ps.end(), '\n')),
+              j["julia"]["points"].get<long>());
+    std::string ps1 = slurp(explorer);
+    EXPECT_NE(ps1.find("%BoundingBox: 0 601 0 601 scale"), std::string::npos);
+    EXPECT_NE(ps1.find(" ln\n"), std::string::npos);
+
+    r = run_tool("1/7 --julia /nonexistent-dir/j.ps");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("/nonexistent-dir/j.ps"), std::string::npos) << r.err;
+    r = run_tool("1/7 --explorer /nonexistent-dir/e.ps");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("/nonexistent-dir/e.ps"), std::string::npos) << r.err;
+    r = run_tool("1/7 --center 1,2");
+    EXPECT_EQ(r.status, 2);
+}
