@@ -1,0 +1,220 @@
+// Input that must not hurt: each case types something unreasonable into a
+// window and checks what the user is shown, and that nothing is lost.
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+#include "canvas_state.h"
+#include "commands_fixture.h"
+#include "julia_routines.h"
+#include "lifting.h"
+#include "modal_quad_routines.h"
+#include "plexa.h"
+#include "plexa_items.h"
+#include "plexa_windows_fixture.h"
+#include "ray.h"
+
+namespace {
+
+struct HostileCase {
+    const char *name;
+    std::function<void(const LogMark &log)> run;
+};
+
+bool contains(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A distance item that holds `typed` keeps its setting and says so; the
+// command itself still runs.
+void refused_distance(const char *field, const char *typed, double *setting, const char *shown,
+                      const std::string &message, const LogMark &log) {
+    double before = *setting;
+    type_into(field, typed);
+    press("lift_proc");
+    EXPECT_EQ(*setting, before);
+    EXPECT_EQ(text_of(field), QString(shown));
+    EXPECT_TRUE(contains(log.added(), message)) << log.added();
+    EXPECT_TRUE(contains(log.added(), "\nC = ")) << "the lift ran";
+}
+
+long longest_leg() {
+    long longest = 0;
+    for (int k = 0; k < sp.Num_Crit_Pts; ++k)
+        for (long i = 0; i < sp.length[k]; ++i)
+            if (sp.rays[k][i] != nullptr && sp.rays[k][i]->length > longest)
+                longest = sp.rays[k][i]->length;
+    return longest;
+}
+
+const char kFillStopped[] =
+    "\n Fill stopped: a leg reached the limit of 100000 nodes; raise Fill Distance.";
+
+const HostileCase kCases[] = {
+    {"WeedDistanceNotANumber",
+     [](const LogMark &log) {
+         refused_distance("param_wepsilon", "nan", &wepsilon, "0.001000",
+                          "\nWeed Distance: \"nan\" is not a finite number; it stays 0.001000", log);
+     }},
+    {"FillDistanceMinusInfinity",
+     [](const LogMark &log) {
+         refused_distance("param_fepsilon", "-inf", &fepsilon, "0.000000",
+                          "\nFill Distance: \"-inf\" is not a finite number; it stays 0.000000",
+                          log);
+     }},
+    {"FillDistanceBeyondTheDoubles",
+     [](const LogMark &log) {
+         refused_distance("param_fepsilon", "1e999", &fepsilon, "0.000000",
+                          "\nFill Distance: \"1e999\" is not a finite number", log);
+     }},
+    {"FillUpperRadiusTooLongToShow",
+     [](const LogMark &log) {
+         refused_distance("param_furad", "1e300", &furad, "20.000000",
+                          "\nFill Upper Radius: 1e+300 is too large; it stays 20.000000", log);
+     }},
+    {"WeedDistanceOfLetters",
+     [](const LogMark &log) {
+         refused_distance("param_wepsilon", "lots", &wepsilon, "0.001000",
+                          "\nWeed Distance: \"lots\" holds no number; it stays 0.001000", log);
+     }},
+    {"NegativeFillDistanceMeansNoFilling",
+     [](const LogMark &log) {
+         type_into("param_fepsilon", "-0.5");
+         press("lift_proc");
+         EXPECT_EQ(fepsilon, -0.5);
+         EXPECT_EQ(text_of("param_fepsilon"), QString("-0.500000"));
+         EXPECT_TRUE(contains(log.added(), "\nFill Distance: -0.500000 is negative: legs are not filled"))
+             << log.added();
+         EXPECT_LT(longest_leg(), 40) << "no node was filled in";
+     }},
+    {"TinyFillDistanceStopsAtTheNodeLimit",
+     [](const LogMark &log) {
+         type_into("param_fepsilon", "1e-12");
+         press("lift_proc");
+         EXPECT_EQ(fepsilon, 1e-12);
+         // One line for the lift and at most one for reading off, which
+         // lifts legs 0 and 1.
+         EXPECT_GE(occurrences(log.added(), kFillStopped), 1) << log.added();
+         EXPECT_LE(occurrences(log.added(), kFillStopped), 2) << log.added();
+         EXPECT_LE(longest_leg(), kRayNodeLimit + 1);
+         EXPECT_GT(longest_leg(), kRayNodeLimit / 2);
+         EXPECT_EQ(text_of("param_fepsilon"), QString("0.000000"));
+         LogMark next;
+         press("lift_proc");
+         EXPECT_EQ(fepsilon, 0.0);
+         EXPECT_FALSE(contains(next.added(), kFillStopped));
+     }},
+    {"NumericFieldsRefuseLettersAndHugeNumbers",
+     [](const LogMark &) {
+         auto *den_field = find_control<QSpinBox>("new2_den");
+         den_field->selectAll();
+         QTest::keyClicks(den_field, "abc");
+         EXPECT_EQ(den_field->value(), 6);
+         den_field->selectAll();
+         QTest::keyClicks(den_field, "99999999999");
+         EXPECT_LE(den_field->value(), 6666666);
+         press("new2_set_rb");
+         EXPECT_GT(sp.length[0], 0);
+     }},
+    {"ExpansionOfTwoHundredDigits",
+     [](const LogMark &log) {
+         QString digits(200, QChar('1'));
+         type_into("new2_repeating", digits);
+         press("new2_set_angles");
+         EXPECT_EQ(text_of("new2_sector"), QString("Error.."));
+         EXPECT_EQ(text_of("new2_repeating"), digits);
+         EXPECT_EQ(log.added(),
+                   "\nAn expansion field holds more than 99 digits; the angle is not changed.");
+         EXPECT_EQ(num, 1);
+         EXPECT_EQ(den, 6);
+         EXPECT_EQ(sp.den[0], 12);
+     }},
+    {"ExpansionTooLargeForExactArithmetic",
+     [](const LogMark &log) {
+         set_number("new2_deg", 5);
+         type_into("new2_leading", "");
+         type_into("new2_repeating", QString(64, QChar('1')));
+         press("new2_set_angles");
+         EXPECT_EQ(text_of("new2_sector"), QString("Error.."));
+         EXPECT_TRUE(contains(log.added(), "too large for exact arithmetic")) << log.added();
+         EXPECT_EQ(d, 2) << "nothing else changes";
+         EXPECT_EQ(num, 1);
+         EXPECT_EQ(den, 6);
+     }},
+    {"DigitsBeyondTheDegreeAreReadAsDigitValues",
+     [](const LogMark &) {
+         type_into("new2_leading", "");
+         type_into("new2_repeating", "9");  // 9 repeated in base 2: 9/1
+         press("new2_set_angles");
+         EXPECT_EQ(num, 9);
+         EXPECT_EQ(den, 1);
+         EXPECT_EQ(number_of("new2_num"), 9);
+         EXPECT_EQ(text_of("new2_leading"), QString("B"));  // first digit 18
+         EXPECT_EQ(text_of("new2_repeating"), QString("0"));
+         EXPECT_GT(sp.length[0], 0);
+         press("liftN_proc");
+     }},
+    {"PeriodFortyAngleDoesNotFitTheFields",
+     [](const LogMark &log) {
+         type_into("new2_leading", "");
+         type_into("new2_repeating", QString(39, QChar('0')) + "1");
+         press("new2_set_angles");
+         EXPECT_EQ(num, 1);
+         EXPECT_EQ(den, (1L << 40) - 1);
+         EXPECT_EQ(number_of("new2_den"), 6) << "the field keeps its value";
+         EXPECT_TRUE(contains(log.added(),
+                              "\nThe angle 1/1099511627775 does not fit the Numerator and"
+                              " Denominator fields; they keep their values."))
+             << log.added();
+         EXPECT_EQ(sp.length[0], 41) << "40 orbit points and the two critical legs, one of them on the orbit";
+         press("lift_proc");
+     }},
+    {"ExtraAngleWhoseOrbitIsTooLong",
+     [](const LogMark &log) {
+         set_number("xplexa_num", 1);
+         set_number("xplexa_den", 1031);
+         press("xplexa_set_angles");
+         EXPECT_TRUE(contains(log.added(), "ORBIT TOO LONG"));
+         LogMark lift;
+         press("xplexa_lift_item");
+         EXPECT_EQ(lift.added(), "\nThe extra plexa of angle 1/1031 has no legs to lift.");
+     }},
+    {"CubicPlexaWithoutLegsStillAnswersEveryCommand",
+     [](const LogMark &log) {
+         press("new3_item");
+         set_number("new3_den1", 1031);
+         press("new3_toggle_angle1");
+         press("new3_toggle_angle2");
+         press("new3_set_item");
+         EXPECT_TRUE(contains(log.added(), "ORBIT TOO LONG"));
+         find_control<QDoubleSpinBox>("param_depth")->setValue(20);
+         press("lift_proc");
+         press("liftN_proc");
+         press("HilightNextRay");
+         // With A = B = 0 the cubic drawing visits 0 for ever; the user's
+         // click ends it.
+         click_canvas_after(100);
+         press("julia_proc");
+         EXPECT_EQ(Jfinished, 1);
+         EXPECT_TRUE(contains(log.added(), "\nA = ")) << log.added();
+     }},
+};
+
+class HostileInput : public PlexaWindowsTest, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileInput, IsAnsweredCalmly) {
+    std::string before = goingson_text();
+    LogMark log;
+    GetParam().run(log);
+    EXPECT_EQ(goingson_text().compare(0, before.size(), before), 0) << "the log keeps its text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileInput, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<HostileCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
