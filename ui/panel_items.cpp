@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -102,6 +103,10 @@ void create_main_panel()
     k_item = make_toggle(panel, "1/4 Theorem", "k_item", "plexa:k_button");
     QObject::connect(k_item, &QPushButton::toggled, k_item, [](bool on) { k_proc(on); });
     on_press(make_button(panel, "Quit", "quit_proc", "plexa:quit"), quit_proc);
+    // The usual keyboard way to quit, from any of the program's windows.
+    auto *quit_key = new QShortcut(QKeySequence::Quit, frame);
+    quit_key->setContext(Qt::ApplicationShortcut);
+    QObject::connect(quit_key, &QShortcut::activated, frame, [] { quit_proc(); });
 
     tie_frame_to_toggle(help_frame, help_item);
     tie_frame_to_toggle(goingson_frame, goingson_item);

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Installs the program into a temporary prefix, starts the installed plexa
+# under Xvfb, waits for its "Plexas" and "Goings on" windows, quits it with
+# Ctrl+Q and expects exit status 0.  Exits 77 (skipped) without xvfb-run.
+#   plexa_smoke.sh BUILD_DIR
+set -uo pipefail
+build=$1
+
+for tool in xvfb-run xwininfo xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+  cat "$work/install.log"
+  echo "FAIL: cmake --install"
+  exit 1
+fi
+for f in bin/plexa bin/plexa-batch share/plexas/help/plexa.info \
+         share/applications/plexa.desktop share/icons/hicolor/scalable/apps/plexa.svg; do
+  if [ ! -e "$prefix/$f" ]; then
+    echo "FAIL: not installed: $f"
+    exit 1
+  fi
+done
+
+cat >"$work/session.sh" <<'SESSION'
+#!/usr/bin/env bash
+set -u
+plexa=$1
+cd "$2"
+unset HELPPATH
+"$plexa" >plexa.log 2>&1 &
+pid=$!
+found=0
+for _ in $(seq 1 100); do
+  tree=$(xwininfo -root -tree 2>/dev/null)
+  if grep -q '"Plexas"' <<<"$tree" && grep -q '"Goings on"' <<<"$tree"; then
+    found=1
+    break
+  fi
+  sleep 0.1
+done
+if [ "$found" != 1 ]; then
+  echo "FAIL: the Plexas and Goings on windows did not appear"
+  kill "$pid" 2>/dev/null
+  cat plexa.log
+  exit 1
+fi
+main=$(xdotool search --name '^Plexas$' | head -1)
+xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+sleep 0.3
+xdotool key ctrl+q
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "FAIL: plexa did not quit"
+  kill "$pid"
+  exit 1
+fi
+wait "$pid"
+status=$?
+echo "plexa exited with status $status"
+exit "$status"
+SESSION
+chmod +x "$work/session.sh"
+timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/session.sh" "$prefix/bin/plexa" "$work"
