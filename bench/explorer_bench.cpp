@@ -109,6 +109,7 @@ void BM_ScanComparison(benchmark::State &state) {
     state.counters["computed"] = static_cast<double>(gp->pict.computed);
     state.counters["pixels"] = static_cast<double>(kSide) * kSide;
     state.counters["agree_pct"] = 100.0 * agree / (static_cast<double>(kSide) * kSide);
+    state.counters["differ"] = static_cast<double>(kSide * kSide - agree);
 }
 BENCHMARK(BM_ScanComparison)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -12,6 +12,10 @@
 #include "k_main.h"
 #include "pen.h"
 
+// Under LeakSanitizer: fontconfig keeps its caches until the process ends
+// (the application object is never destroyed), which is not our leak.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace {
 
 void ensure_application() {
