@@ -12,6 +12,7 @@
 #include "commands_fixture.h"
 #include "julia_routines.h"
 #include "lifting.h"
+#include "pen.h"
 #include "plexa.h"
 #include "plexa_items.h"
 #include "plexa_windows_fixture.h"
@@ -134,4 +135,16 @@ TEST_F(LiftCommands, JuliaSetTakesTheDepthAndDrawsOverThePicture) {
     julia_points_visited = 0;
     press("julia_proc");
     EXPECT_GT(julia_points_visited, 1) << "the cubic is drawn by DoJulia1";
+}
+
+TEST_F(LiftCommands, LiftMarksCInTheExplorerAndManyLiftsDoesNot) {
+    ASSERT_NE(M_pw, nullptr);
+    auto picture = [] {
+        return std::vector<uint8_t>(M_pw->bits(), M_pw->bits() + M_pw->width() * M_pw->height());
+    };
+    std::vector<uint8_t> before = picture();
+    press("liftN_proc");
+    EXPECT_EQ(picture(), before) << "Many Lifts leaves the explorer alone";
+    press("lift_proc");
+    EXPECT_NE(picture(), before) << "LIFT marks C";
 }
