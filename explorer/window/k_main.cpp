@@ -130,7 +130,11 @@ void k_main(QWidget *frame) {
 }
 
 void k_proc(bool pressed) {
-    if (M_frame != nullptr) M_frame->setVisible(pressed);
+    // own_frame, not M_frame: it is null once the main frame has destroyed
+    // the window.
+    if (own_frame.isNull()) return;
+    own_frame->setVisible(pressed);
+    if (pressed) own_frame->raise();
 }
 
 void mark_m_space() {

@@ -87,9 +87,9 @@ TEST_F(ExplorerWindow, DestroyedWithTheMainFrame) {
     main_frame.reset();  // the program closing its main window
     EXPECT_TRUE(M_canvas.isNull());
     EXPECT_EQ(M_pw, nullptr);
-    M_frame = nullptr;   // as the main window's shutdown does
+    k_proc(true);        // M_frame is stale here, and not touched
     mark_m_space();      // harmless without a canvas
-    k_proc(true);
+    M_frame = nullptr;   // as the main window's shutdown does
 }
 
 }  // namespace
