@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "commands_fixture.h"
@@ -19,6 +20,9 @@ struct AngleCase {
     // gives the Goings on text written since the case began.
     std::function<void(const LogMark &log)> run;
 };
+
+// Names the case in test listings.
+void PrintTo(const AngleCase &c, std::ostream *os) { *os << c.name; }
 
 void expect_unicritical_plexa(long num0, long num1, long den_) {
     EXPECT_EQ(sp.Num_Crit_Pts, 1);

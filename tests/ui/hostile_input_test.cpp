@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "canvas_state.h"
@@ -23,6 +24,9 @@ struct HostileCase {
     const char *name;
     std::function<void(const LogMark &log)> run;
 };
+
+// Names the case in test listings.
+void PrintTo(const HostileCase &c, std::ostream *os) { *os << c.name; }
 
 bool contains(const std::string &text, const std::string &part) {
     return text.find(part) != std::string::npos;
