@@ -1,7 +1,14 @@
 // plexa: the Plexas workbench.
 #include "plexa_app.h"
+#include "third_party_leaks.h"
 
 #include <QApplication>
+
+// Leaks of the libraries beneath Qt are theirs; the leak checker passes them.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return kThirdPartyLeaks;
+}
 
 int main(int argc, char **argv)
 {

@@ -68,6 +68,7 @@ fi
 wait "$pid"
 status=$?
 echo "plexa exited with status $status"
+[ "$status" = 0 ] || cat plexa.log
 exit "$status"
 SESSION
 chmod +x "$work/session.sh"

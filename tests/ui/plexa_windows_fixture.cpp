@@ -2,6 +2,7 @@
 
 #include "plexa_app.h"
 #include "plexa_items.h"
+#include "third_party_leaks.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -11,6 +12,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+
+// Leaks of the libraries beneath Qt are theirs; the leak checker passes them.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return kThirdPartyLeaks;
+}
 
 QApplication &test_application()
 {
