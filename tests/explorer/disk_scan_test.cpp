@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "distance_estimates.h"
 #include "explorer_commands.h"
 #include "explorer_fixture.h"
 #include "pen.h"
@@ -40,6 +41,64 @@ TEST_F(DiskScan, FirstTwoStepsAfterAReset) {
     for (const kqt_stack &s : gp->pict.stack[0]) queued += s.size;
     EXPECT_GT(queued, 0);
     EXPECT_EQ(gp->pict.stack[1][0].size + gp->pict.stack[1][1].size + gp->pict.stack[1][2].size, 0);
+}
+
+// Pixel (5, 5) of a 21-pixel view chosen so that its disk radius is about
+// half a pixel (c near 0.3, outside the set); returns that radius.
+double half_pixel_disk_at_5_5() {
+    kqt_picture &p = gp->pict;
+    p.radius = 21 * 0.00514;  // radiusx = 21 dist / (2 radius), dist about 0.00514
+    // Column and row 5 of 21 lie a quarter of the side from the top left
+    // corner: put the point 0.3 there.
+    p.center = {0.3 + 0.5 * p.radius, -0.5 * p.radius};
+    complex v = {xp2v(gp, 5), yp2v(gp, 5)};
+    int n = 0;
+    double dist = 0;
+    setdist_m(&v, p.iterations, p.escape, &n, &dist, p.seq, 1e-9);
+    EXPECT_LE(n, p.iterations);
+    return p.width * dist / (p.radius + p.radius);
+}
+
+TEST_F(DiskScan, ClassAndQueueThresholds) {
+    make_record(21);
+    ink_classes();
+    const double radiusx = half_pixel_disk_at_5_5();
+    ASSERT_GT(radiusx, 0.1);
+    ASSERT_LT(radiusx, 1.0);
+    const double above = std::nextafter(radiusx, 2.0);
+    const struct {
+        double delta, recur;
+        int cls;
+        int queued;
+    } cases[] = {
+        {radiusx, 0.1, kFarClass, 4},   // a radius of exactly delta is far
+        {above, 0.1, kNearClass, 4},    // just below delta is near
+        {0.15, above, kFarClass, 0},    // below recur queues nothing
+        {0.15, radiusx, kFarClass, 4},  // exactly recur queues
+    };
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.delta);
+        restart_scan(gp);
+        gp->pict.delta = t.delta;
+        gp->pict.recur = t.recur;
+        push_search_coord(gp, 0, 0, 5, 5);
+        EXPECT_EQ(step_kqt(gp), 0);
+        EXPECT_EQ(state(5, 5), t.cls);
+        EXPECT_EQ(state(6, 5), 255);  // radius 0: one pixel
+        EXPECT_EQ(state(5, 6), 255);
+        // The four axis neighbours at distance 1 with key 1 (stack 0); the
+        // diagonal offset is 0, so the diagonal pushes name the filled pixel.
+        const kqt_stack &s0 = gp->pict.stack[0][0];
+        ASSERT_EQ(s0.size, t.queued);
+        if (t.queued == 4) {
+            const int expected[4][2] = {{5, 6}, {5, 4}, {6, 5}, {4, 5}};
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_EQ(s0.data[k].i, expected[k][0]);
+                EXPECT_EQ(s0.data[k].j, expected[k][1]);
+            }
+        }
+        EXPECT_EQ(gp->pict.stack[0][1].size + gp->pict.stack[0][2].size, 0);
+    }
 }
 
 TEST_F(DiskScan, DoneOnlyFromTheStepPastTheLastPixel) {
