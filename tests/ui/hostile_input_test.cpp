@@ -161,6 +161,26 @@ const HostileCase kCases[] = {
          EXPECT_GT(sp.length[0], 0);
          press("liftN_proc");
      }},
+    {"DegreeOfAThousandShowsDigitsAsCharactersBeyondNine",
+     [](const LogMark &log) {
+         set_number("new2_num", 1);
+         set_number("new2_den", 7);
+         set_number("new2_deg", 1000);
+         press("new2_set_rb");
+         // 1/7 = 0.(142 857) in base 1000.
+         QString repeating = text_of("new2_repeating");
+         ASSERT_EQ(repeating.size(), 2);
+         EXPECT_EQ(repeating[0].unicode(), '0' + 142);
+         EXPECT_EQ(repeating[1].unicode(), '0' + 857);
+         EXPECT_EQ(text_of("new2_leading"), QString());
+         // The characters read back as the same digits.
+         press("new2_set_angles");
+         EXPECT_EQ(num, 1);
+         EXPECT_EQ(den, 7);
+         EXPECT_EQ(sp.den[0], 7000);
+         press("lift_proc");
+         EXPECT_TRUE(contains(log.added(), "\nC = ")) << log.added();
+     }},
     {"PeriodFortyAngleDoesNotFitTheFields",
      [](const LogMark &log) {
          type_into("new2_leading", "");
