@@ -119,6 +119,13 @@ TEST_F(TogglesTest, ClosingASecondaryWindowReleasesItsToggleOnly)
     // The window was hidden, not destroyed: it opens again with its values.
     press("new3_item");
     EXPECT_TRUE(new3_frame->isVisible());
+    // The explorer's window likewise releases "1/4 Theorem".
+    press("new2_item");
+    press("k_item");
+    ASSERT_TRUE(M_frame->isVisible());
+    M_frame->close();
+    EXPECT_FALSE(k_item->isChecked());
+    EXPECT_TRUE(k_item->isEnabled());
 }
 
 TEST_F(TogglesTest, SettingAToggleFromCodeRunsNoProcedure)
