@@ -52,7 +52,7 @@ if [ "$found" != 1 ]; then
   cat plexa.log
   exit 1
 fi
-main=$(xdotool search --name '^Plexas$' | head -1)
+main=$(xdotool search --onlyvisible --name '^Plexas$' | head -1)
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 sleep 0.3
 xdotool key ctrl+q
