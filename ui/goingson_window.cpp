@@ -5,6 +5,7 @@
 
 #include <QLayout>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 const char *const about_text =
     "Plexas: Thurston's algorithm on plexas\n"
@@ -17,9 +18,14 @@ namespace {
 void textsw_sink(const char *text, void *context)
 {
     auto *edit = static_cast<QPlainTextEdit *>(context);
-    // Inserting at the text cursor moves it past the new text, so messages
-    // pile up in the order they were written.
-    edit->insertPlainText(QString::fromUtf8(text));
+    // Inserted at the text cursor, which then stands past the new text, so
+    // messages pile up in the order they were written.  A selection the user
+    // made is not replaced: the text goes in where the cursor stands.
+    QTextCursor at = edit->textCursor();
+    at.clearSelection();
+    at.insertText(QString::fromUtf8(text));
+    edit->setTextCursor(at);
+    edit->ensureCursorVisible();
 }
 
 }  // namespace
@@ -30,6 +36,9 @@ int create_goingson_window()
     textsw->setObjectName(QStringLiteral("textsw"));
     textsw->setAccessibleName(QStringLiteral("Goings on"));
     textsw->setProperty("helpKey", QStringLiteral("plexa:goingson"));
+    // The user may edit the log, but undo would take back the program's own
+    // messages too.
+    textsw->setUndoRedoEnabled(false);
     goingson_frame->layout()->addWidget(textsw);
     goingson_set_sink(textsw_sink, textsw);
     return 0;
