@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef PLEXAS_HELP_INSTALL_DIR
 #define PLEXAS_HELP_INSTALL_DIR "/usr/local/share/plexas/help"
@@ -88,10 +89,30 @@ std::string join_trimmed(const std::vector<std::string> &lines)
 
 }  // namespace
 
+static std::string installed_beside_program()
+{
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0)
+        return std::string();
+    exe[n] = '\0';
+    std::string dir(exe);
+    const std::string::size_type slash = dir.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    dir.erase(slash);
+    return dir + "/../share/plexas/help";
+}
+
 std::vector<std::string> help_folders()
 {
     const char *path = std::getenv("HELPPATH");
     std::vector<std::string> folders = split_path(path ? path : "");
+    // An installed program finds its help folder beside it even when the
+    // installation was moved (or made with another prefix).
+    const std::string beside = installed_beside_program();
+    if (!beside.empty())
+        folders.push_back(beside);
     folders.push_back(PLEXAS_HELP_INSTALL_DIR);
     folders.push_back(PLEXAS_HELP_SOURCE_DIR);
     return folders;

@@ -11,7 +11,8 @@
 #include <vector>
 
 // The folders searched, in order: those of HELPPATH (read now from the
-// environment), the installed help folder, the source tree's help folder.
+// environment), share/plexas/help beside the running program's bin folder,
+// the configured installed help folder, the source tree's help folder.
 std::vector<std::string> help_folders();
 
 // The first folder holding `file_name` as a readable file, joined with it;

@@ -146,6 +146,21 @@ TEST(HelpFile, MissingFileIsSaidPlainly)
     EXPECT_NE(help_for_key("no-colon").find("not of the form"), std::string::npos);
 }
 
+TEST(HelpFile, FoldersAfterHelpPathAreBesideTheProgramThenInstalledThenSource)
+{
+    HelpPathGuard guard("/one:/two");
+    const std::vector<std::string> folders = help_folders();
+    ASSERT_EQ(folders.size(), 5u);
+    EXPECT_EQ(folders[0], "/one");
+    EXPECT_EQ(folders[1], "/two");
+    const std::string beside = std::filesystem::read_symlink("/proc/self/exe")
+                                   .parent_path()
+                                   .string() +
+                               "/../share/plexas/help";
+    EXPECT_EQ(folders[2], beside);
+    EXPECT_EQ(folders[4], std::string(PLEXAS_SOURCE_DIR) + "/help");
+}
+
 TEST(HelpFile, WithoutHelpPathTheSourceTreeCopyIsFound)
 {
     HelpPathGuard guard(nullptr);
