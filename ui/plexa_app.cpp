@@ -4,6 +4,8 @@
 #include "canvas_state.h"
 #include "drawing_host.h"
 #include "engine_state.h"
+#include "explorer_record.h"
+#include "explorer_spool.h"
 #include "frames.h"
 #include "goingson.h"
 #include "goingson_window.h"
@@ -16,6 +18,7 @@
 #include "main_spool.h"
 #include "modal_quad_routines.h"
 #include "panel_items.h"
+#include "pen.h"
 #include "plexa.h"
 #include "plexa_items.h"
 #include "qt_drawing_host.h"
@@ -86,8 +89,8 @@ void plexa_shutdown()
     remove_drawing_host();
     remove_help_key();
     detach_goingson_window();
-    delete frame;  // and with it every other window, canvas and control
-    M_frame = nullptr;
+    k_main_reset_globals();  // the explorer's window, its spool file, its zoom box
+    delete frame;            // and with it every other window, canvas and control
     release_canvas_items();
     restore_helppath();
     plexa_reset_all_globals();
@@ -100,6 +103,9 @@ void plexa_reset_all_globals()
     ray_drawing_reset_globals();
     julia_routines_reset_globals();
     drawing_host_reset_globals();
+    explorer_spool_reset_globals();
+    pen_reset_globals();
+    explorer_record_reset_globals();
     engine_reset_globals();
     plexa_items_reset_globals();
 }

@@ -22,8 +22,9 @@
 void plexa_startup(int argc, char **argv);
 void plexa_shutdown();
 
-// Puts every global of the engine, graphics and the interface back to its
-// start value (the windows must be gone or never made).
+// Puts every global of the engine, graphics, the explorer's core (its record
+// is freed) and the interface back to its start value (the windows must be
+// gone or never made).
 void plexa_reset_all_globals();
 
 #endif
