@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build
-exec build/tools/plexa-batch 1/7 --lifts 45
+exec build/ui/plexa "$@"

@@ -1,5 +1,7 @@
 #include "plexa_app.h"
 
+#include <clocale>
+
 #include "canvas_items.h"
 #include "canvas_state.h"
 #include "drawing_host.h"
@@ -62,6 +64,9 @@ void plexa_startup(int argc, char **argv)
 {
     (void)argc;
     (void)argv;
+    // QApplication took the user's locale; the log, the parameter fields and
+    // both PostScript files write numbers with "%lf" and need a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     save_helppath();
     set_helppath();
     create_frames();
