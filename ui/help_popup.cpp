@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -66,12 +67,16 @@ void make_popup()
 {
     help_popup = new QWidget(frame, Qt::Window);
     help_popup->setObjectName(QStringLiteral("help_popup"));
-    help_popup->resize(420, 220);
     auto *box = new QVBoxLayout(help_popup);
     box->setContentsMargins(0, 0, 0, 0);
     help_popup_text = new QPlainTextEdit(help_popup);
     help_popup_text->setObjectName(QStringLiteral("help_popup_text"));
     help_popup_text->setReadOnly(true);
+    // The entries are laid out in lines of the help file's own width; wide
+    // enough a window shows them as written, without wrapping them again.
+    const QFontMetrics metrics(help_popup_text->font());
+    help_popup->resize(metrics.horizontalAdvance(QString(80, QLatin1Char('n'))) + 40,
+                       metrics.lineSpacing() * 16 + 20);
     box->addWidget(help_popup_text);
 }
 
