@@ -15,6 +15,7 @@
 #include "modal_quad_routines.h"
 #include "plexa.h"
 #include "readoff.h"
+#include "thurston_step.h"
 
 namespace {
 
@@ -146,8 +147,7 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
     goingson_append("\n");
     for (long k = 0; k < o.lifts; ++k) {
         complex c0 = C, a0 = A, b0 = B;
-        lift_plexa(&sp);
-        setABC();
+        lift_and_read_off();
         goingson_append(".");
         changes.push_back(coefficient_change(c0, a0, b0));
     }

@@ -14,13 +14,13 @@
 #include "plexa_items.h"
 #include "ray_drawing.h"
 #include "readoff.h"
+#include "thurston_step.h"
 
 void lift_proc() {
     take_parameters();
     {
         BusyPointer busy;
-        lift_plexa(&sp);
-        setABC();
+        lift_and_read_off();
         dispABC();
         redraw_main_plexa();
     }
@@ -35,8 +35,7 @@ void liftN_proc() {
         goingson_append("\n");
         // Nlifts - 1 lifts: with "N lifts:" at 1 the plexa is only redrawn.
         for (int i = 1; i < Nlifts; ++i) {
-            lift_plexa(&sp);
-            setABC();
+            lift_and_read_off();
             goingson_append(".");
         }
         dispABC();

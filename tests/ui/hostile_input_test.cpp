@@ -99,10 +99,8 @@ const HostileCase kCases[] = {
          type_into("param_fepsilon", "1e-12");
          press("lift_proc");
          EXPECT_EQ(fepsilon, 1e-12);
-         // One line for the lift and at most one for reading off, which
-         // lifts legs 0 and 1.
-         EXPECT_GE(occurrences(log.added(), kFillStopped), 1) << log.added();
-         EXPECT_LE(occurrences(log.added(), kFillStopped), 2) << log.added();
+         // One line for the lift, reading off included.
+         EXPECT_EQ(occurrences(log.added(), kFillStopped), 1) << log.added();
          EXPECT_LE(longest_leg(), kRayNodeLimit + 1);
          EXPECT_GT(longest_leg(), kRayNodeLimit / 2);
          EXPECT_EQ(text_of("param_fepsilon"), QString("0.000000"));
