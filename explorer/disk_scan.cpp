@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "disk_rows.h"
 #include "distance_estimates.h"
+#include "marked_rows.h"
 #include "pen.h"
 #include "search_stacks.h"
 #include "view_maps.h"
@@ -48,16 +50,41 @@ void estimate_pixel(gptr g, int i, int j, int *n, double *dist) {
 }
 
 void queue_neighbours(gptr g, int sset, int i, int j, int radiusi) {
-    int r = radiusi + 1;
-    push_search_coord(g, sset, r, i, j + r);
-    push_search_coord(g, sset, r, i, j - r);
-    push_search_coord(g, sset, r, i + r, j);
-    push_search_coord(g, sset, r, i - r, j);
-    int rd = static_cast<int>(r / 1.4142135623730951);
-    push_search_coord(g, sset, rd, i + rd, j + rd);
-    push_search_coord(g, sset, rd, i + rd, j - rd);
-    push_search_coord(g, sset, rd, i - rd, j + rd);
-    push_search_coord(g, sset, rd, i - rd, j - rd);
+    // The four pixels of one key go to the same stack.
+    const int r = radiusi + 1;
+    const kqt_datum axis[4] = {{i, j + r}, {i, j - r}, {i + r, j}, {i - r, j}};
+    push_unfilled(g, sset, search_stack_for(g, sset, r), axis, 4);
+    const int rd = static_cast<int>(r / 1.4142135623730951);
+    const kqt_datum diagonal[4] = {{i + rd, j + rd}, {i + rd, j - rd}, {i - rd, j + rd}, {i - rd, j - rd}};
+    push_unfilled(g, sset, search_stack_for(g, sset, rd), diagonal, 4);
+}
+
+// The state byte of class icnt.
+unsigned char class_state(int icnt) { return static_cast<unsigned char>(icnt % 254); }
+
+// Clamps columns *i1..*i2 of row j to the canvas; false when none of them is
+// on it (or the row is off it).
+bool clamp_span(gptr g, int *i1, int *i2, int j) {
+    const int w = g->pict.width;
+    if (static_cast<unsigned>(j) > static_cast<unsigned>(w - 1)) return false;
+    *i1 = std::max(*i1, 0);
+    *i2 = std::min(*i2, w - 1);
+    return *i1 <= *i2;
+}
+
+// Marks the clamped columns with state.
+void mark_clamped(gptr g, int i1, int i2, int j, unsigned char state) {
+    unsigned char *row = g->icnt + static_cast<long>(g->pict.width) * j;
+    if (i1 == i2) {
+        row[i1] = state;  // most disks are one pixel: no call for one byte
+    } else {
+        std::memset(row + i1, state, static_cast<std::size_t>(i2 - i1 + 1));
+    }
+}
+
+// fill_icnt with the state byte already made.
+void mark_span(gptr g, int i1, int i2, int j, unsigned char state) {
+    if (clamp_span(g, &i1, &i2, j)) mark_clamped(g, i1, i2, j, state);
 }
 
 void span(int x0, int x1, int y) {
@@ -65,9 +92,45 @@ void span(int x0, int x1, int y) {
     line_to_routine(x1, y);
 }
 
-}  // namespace
+// One row of a disk: marked, and drawn through the pen now or noted to be
+// painted later.
+template <bool kPaintLater>
+void fill_row(gptr g, int i1, int i2, int j, unsigned char state) {
+    if (kPaintLater) {
+        if (!clamp_span(g, &i1, &i2, j)) return;
+        mark_clamped(g, i1, i2, j, state);
+        note_marked(g, i1, i2, j);
+    } else {
+        mark_span(g, i1, i2, j, state);
+        span(i1, i2, j);  // the canvas clips it
+    }
+}
 
-int step_kqt(gptr g) {
+// fill_disk, drawing now or painting later.  Either way the pen ends as the
+// span-by-span drawing leaves it: colour, copy, and the last span's end.
+template <bool kPaintLater>
+void fill_disk_rows(gptr g, int i, int j, int radius, int icnt) {
+    set_forecolor(g->icnt2color[(icnt % 128 + 128) % 128]);
+    set_fmode(kRopCopy);
+    if (!kPaintLater && radius > 0 && line_to_routine != line_to) {
+        // Someone watches the segments (the spool): every span of every
+        // octant point, in the midpoint circle's order.
+        for_each_octant_point(radius, [&](int x, int y) { lines(g, i, j, x, y, icnt); });
+        return;
+    }
+    // Only the pixels are seen: each row of the disk once, as the union of
+    // its spans.  Radius 0 is the one pixel, drawn as a one-point segment.
+    const unsigned char state = class_state(icnt);
+    octant_end end = for_each_disk_row(std::max(radius, 0), [&](int dy, int half) {
+        fill_row<kPaintLater>(g, i - half, i + half, j + dy, state);
+        if (dy != 0) fill_row<kPaintLater>(g, i - half, i + half, j - dy, state);
+    });
+    move_to(i + end.y, j + end.x);
+}
+
+// step_kqt's body; with kPaintLater the disk is marked and its rows noted.
+template <bool kPaintLater>
+int one_step(gptr g) {
     kqt_picture &p = g->pict;
     if (p.done) return 0;
     int sset = 0, i = 0, j = 0;
@@ -87,52 +150,63 @@ int step_kqt(gptr g) {
     // cast.
     int radiusi = static_cast<int>(std::min(radiusx, static_cast<double>(p.width)));
     int cls = (p.delta > radiusx || n == p.iterations + 1) ? kNearClass : kFarClass;
-    fill_disk(g, i, j, radiusi, cls);
+    fill_disk_rows<kPaintLater>(g, i, j, radiusi, cls);
     if (radiusx >= p.recur) queue_neighbours(g, sset, i, j, radiusi);
     return 0;
 }
 
-void fill_disk(gptr g, int i, int j, int radius, int icnt) {
-    set_forecolor(g->icnt2color[(icnt % 128 + 128) % 128]);
-    set_fmode(kRopCopy);
-    if (radius <= 0) {
-        fill_icnt(g, i, i, j, icnt);
-        move_to(i, j);
-        line_to_routine(i, j);
-        return;
+template <bool kPaintLater>
+long steps_of(gptr g, long steps) {
+    long made = 0;
+    while (made < steps && !g->pict.done) {
+        one_step<kPaintLater>(g);
+        ++made;
     }
-    // Midpoint circle over one octant; lines() mirrors each point into the
-    // four spans it bounds.
-    int x = 0, y = radius, d = 3 - 2 * radius;
-    while (x < y) {
-        lines(g, i, j, x, y, icnt);
-        if (d < 0) {
-            d += 4 * x + 6;
-        } else {
-            d += 4 * (x - y) + 10;
-            --y;
-        }
-        ++x;
-    }
-    if (x == y) lines(g, i, j, x, y, icnt);
+    return made;
 }
 
+// True when every pixel is unfilled.  One pass without an early exit, which
+// the compiler turns into wide ANDs.
+bool nothing_filled(const gptr g) {
+    const std::size_t pixels = static_cast<std::size_t>(g->pict.width) * g->pict.width;
+    unsigned char all = kUnfilled;
+    for (std::size_t k = 0; k < pixels; ++k) all &= g->icnt[k];
+    return all == kUnfilled;
+}
+
+// Painting later shows the same pixels only if marking and drawing cover
+// the same ones (no surface, or one of the canvas's size) and no routine
+// watches the segments.
+bool pixels_only(const gptr g) {
+    if (line_to_routine != line_to) return false;
+    return M_pw == nullptr || (M_pw->width() == g->pict.width && M_pw->height() == g->pict.width);
+}
+
+}  // namespace
+
+int step_kqt(gptr g) { return one_step<false>(g); }
+
+bool scan_may_paint_later(gptr g) { return pixels_only(g) && nothing_filled(g); }
+
+long scan_steps(gptr g, long steps, bool paint_later) {
+    if (!paint_later || !pixels_only(g)) return steps_of<false>(g, steps);
+    long made = steps_of<true>(g, steps);
+    paint_marked_rows(g);
+    return made;
+}
+
+void fill_disk(gptr g, int i, int j, int radius, int icnt) { fill_disk_rows<false>(g, i, j, radius, icnt); }
+
 void lines(gptr g, int i, int j, int x, int y, int icnt) {
-    fill_icnt(g, i - x, i + x, j + y, icnt);
-    fill_icnt(g, i - x, i + x, j - y, icnt);
-    fill_icnt(g, i - y, i + y, j + x, icnt);
-    fill_icnt(g, i - y, i + y, j - x, icnt);
+    const unsigned char state = class_state(icnt);
+    mark_span(g, i - x, i + x, j + y, state);
+    mark_span(g, i - x, i + x, j - y, state);
+    mark_span(g, i - y, i + y, j + x, state);
+    mark_span(g, i - y, i + y, j - x, state);
     span(i - x, i + x, j - y);
     span(i - x, i + x, j + y);
     span(i - y, i + y, j - x);
     span(i - y, i + y, j + x);
 }
 
-void fill_icnt(gptr g, int i1, int i2, int j, int icnt) {
-    const int w = g->pict.width;
-    if (static_cast<unsigned>(j) > static_cast<unsigned>(w - 1)) return;
-    i1 = std::max(i1, 0);
-    i2 = std::min(i2, w - 1);
-    unsigned char *row = g->icnt + static_cast<long>(w) * j;
-    for (int i = i1; i <= i2; ++i) row[i] = static_cast<unsigned char>(icnt % 254);
-}
+void fill_icnt(gptr g, int i1, int i2, int j, int icnt) { mark_span(g, i1, i2, j, class_state(icnt)); }

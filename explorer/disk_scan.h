@@ -17,6 +17,23 @@
 // (it sets pict.done); every other step, including any step after that,
 // returns 0.  A pixel whose disk radius is not a number is left unfilled.
 int step_kqt(gptr g);
+// Up to `steps` steps, exactly as that many step_kqt calls make them, with
+// the step's work inlined into one loop; stops early once pict.done is set.
+// Returns the number of steps made.
+//
+// With paint_later, while line_to_routine is line_to and M_pw is null or of
+// the canvas's size, the disks are only marked during the steps and their
+// rows noted, and the noted rows are painted from the pixel states at the end
+// (marked_rows.h): the same pixels at the end of the call, in far fewer
+// rectangles.  That needs every pixel filled before the call to show its
+// class colour, which holds across the calls of a scan for which
+// scan_may_paint_later was true at its start, while nothing else draws on
+// M_pw.  Otherwise the steps draw every disk as step_kqt does.
+long scan_steps(gptr g, long steps, bool paint_later = false);
+// True when a scan may paint later from here: every pixel is unfilled, no
+// routine but line_to watches the segments, and M_pw is null or of the
+// canvas's size.
+bool scan_may_paint_later(gptr g);
 
 // Fills the disk of `radius` pixels around (i, j) with class `icnt` (state
 // icnt mod 254, colour icnt2color[icnt mod 128], raster op copy); radius 0 is

@@ -1,6 +1,7 @@
 #include "explorer_commands.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "disk_scan.h"
 #include "distance_estimates.h"
@@ -60,13 +61,12 @@ void prepare_compute(int iterations_value, complex c) {
 }
 
 void run_scan(bool (*pump)()) {
-    constexpr int kStepsPerPump = 256;
-    int steps = 0;
+    constexpr long kStepsPerPump = 256;
+    // Without a pump nobody sees the picture before it is done: one batch.
+    const long batch = pump != nullptr ? kStepsPerPump : std::numeric_limits<long>::max();
+    const bool paint_later = scan_may_paint_later(gp);
     while (!gp->pict.done) {
-        step_kqt(gp);
-        if (pump != nullptr && ++steps == kStepsPerPump) {
-            steps = 0;
-            if (!pump()) return;
-        }
+        long made = scan_steps(gp, batch, paint_later);
+        if (pump != nullptr && made == batch && !pump()) return;
     }
 }

@@ -34,9 +34,12 @@ void select_space(int mode, int iterations_value, complex c);
 // colours are set (near 127, far 0).
 void prepare_compute(int iterations_value, complex c);
 
-// Calls step_kqt on gp until the picture is done.  `pump`, if not null, is
-// called every few hundred steps (the window lets the picture show there);
-// when it returns false the scan stops where it is (the window is gone).
+// Steps gp's scan until the picture is done, as step_kqt calls would.
+// `pump`, if not null, is called every few hundred steps (the window lets the
+// picture show there) and sees the picture as drawn so far; when it returns
+// false the scan stops where it is (the window is gone).  The pump shows the
+// canvas and must not draw on it: a scan started with every pixel unfilled
+// and no spool paints its disks in batches, one per pump (scan_steps).
 void run_scan(bool (*pump)() = nullptr);
 
 #endif

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "distance_estimates.h"
+#include "marked_rows.h"
 
 int left = 0, top = 0, right = 600;
 int width = 601;
@@ -43,6 +44,7 @@ void restart_scan(gptr g) {
         set[1].maxradius = 10.0;
     }
     std::memset(g->icnt, kUnfilled, static_cast<std::size_t>(p.width) * p.width);
+    forget_marked_rows(g);
 }
 
 gptr create_gstruct() {
@@ -66,6 +68,9 @@ gptr create_gstruct() {
     g->icnt = static_cast<unsigned char *>(checked_alloc(pixels, "icnt"));
     g->icnt2color = static_cast<short *>(checked_alloc(sizeof(short) * kClassColors, "icnt2color"));
     std::memset(g->icnt2color, 0, sizeof(short) * kClassColors);
+    const std::size_t rows = static_cast<std::size_t>(p.width);
+    g->marked_first = static_cast<int *>(checked_alloc(sizeof(int) * 2 * rows, "rows"));
+    g->marked_last = g->marked_first + rows;
     restart_scan(g);
     return g;
 }
@@ -77,6 +82,7 @@ void free_gstruct(gptr g) {
         for (kqt_stack &s : set) std::free(s.data);
     std::free(g->icnt);
     std::free(g->icnt2color);
+    std::free(g->marked_first);
     std::free(g);
 }
 

@@ -59,6 +59,11 @@ struct gstruct {
     kqt_picture pict;
     unsigned char *icnt;  // width * width pixel states, owned
     short *icnt2color;    // kClassColors colour indices by class modulo 128, owned
+    // Per row, the first and last column marked in icnt but not yet painted
+    // (first > last: none); width entries each, one allocation, owned.  Used
+    // by a scan that paints its disks after marking them (marked_rows.h).
+    int *marked_first;
+    int *marked_last;
 };
 using gptr = gstruct *;
 
@@ -75,8 +80,9 @@ extern void *(*gstruct_alloc)(std::size_t bytes);
 // A new record: done 0, width and iterations from the globals, escape 20,
 // centre (-0.7, 0), half-side 1.4, c (-0.11, 0.6557), delta 0.15, recur 0.1,
 // parameter space, raster position (-1, 0), empty stacks, every pixel
-// unfilled, icnt2color all 0.  Each allocation is checked with
-// check_for_null under the labels "gp", "seq", "data", "icnt", "icnt2color".
+// unfilled, icnt2color all 0, no row marked.  Each allocation is checked with
+// check_for_null under the labels "gp", "seq", "data", "icnt", "icnt2color",
+// "rows".
 // Reads width and iterations.
 gptr create_gstruct();
 // Releases a record and all its buffers (null is ignored).
@@ -88,7 +94,7 @@ void check_for_null(const void *p, const char *s);
 
 // Starts the scan afresh on the current view: done 0, raster position
 // (-1, 0), all six stacks empty (sizes 0, capacity kStackCapacity, the two
-// thresholds restored), every pixel unfilled, computed 0.
+// thresholds restored), every pixel unfilled, no row marked, computed 0.
 void restart_scan(gptr g);
 
 // Frees gp and puts left, top, right, width, iterations, gstruct_alloc back

@@ -8,18 +8,13 @@ int cx = 0, cy = 0;
 void (*line_to_routine)(int x, int y) = line_to;
 Surface *M_pw = nullptr;
 
-void set_forecolor(int color) { fcolor = color; }
-
-void set_fmode(int mode) { fmode = mode; }
-
-void move_to(int x, int y) {
-    cx = x;
-    cy = y;
-}
-
 void line_to(int x, int y) {
     if (M_pw != nullptr) {
-        if (y == cy) {
+        if (x == cx && y == cy) {
+            // A point (every one-pixel disk): the line's own single-point case
+            // writes it without a rectangle fill's set-up.
+            M_pw->vector(x, y, x, y, fmode, fcolor);
+        } else if (y == cy) {
             // A row span, every pixel once as the line would draw it; the
             // disk scan draws nothing else, and a span is far cheaper.
             // Clipped in 64 bits first, so the width cannot wrap.

@@ -22,9 +22,13 @@ extern void (*line_to_routine)(int x, int y);
 // not owned; null draws nothing.  (The main canvas's surface is graphics' pw.)
 extern Surface *M_pw;
 
-void set_forecolor(int color);  // stores fcolor
-void set_fmode(int mode);       // stores fmode
-void move_to(int x, int y);     // sets the current point
+// Inline: the scan sets them for every disk it fills.
+inline void set_forecolor(int color) { fcolor = color; }  // stores fcolor
+inline void set_fmode(int mode) { fmode = mode; }         // stores fmode
+inline void move_to(int x, int y) {                       // sets the current point
+    cx = x;
+    cy = y;
+}
 // Draws the segment from the current point to (x, y) on M_pw, both ends
 // included (a point to itself draws that point), with fmode and fcolor;
 // then (x, y) becomes the current point.

@@ -6,22 +6,87 @@
 // from set 1 before set 0 and from stack 2 down to 0, newest first, so big
 // empty regions are cleared before thin detail.  Keys are disk radii in
 // pixels.  Every function works on the record g given.
+//
+// The scan pushes and pops once or more for every pixel it computes, so the
+// functions are defined here, where the scan's step can inline them.
 #ifndef PLEXAS_EXPLORER_SEARCH_STACKS_H
 #define PLEXAS_EXPLORER_SEARCH_STACKS_H
 
 #include "explorer_record.h"
 
+// The stack of set sset that takes `key`: the first of 0 and 1 whose
+// maxradius is at least key, else 2.
+inline int search_stack_for(gptr g, int sset, int key) {
+    const kqt_stack *set = g->pict.stack[sset];
+    if (set[0].maxradius >= key) return 0;
+    if (set[1].maxradius >= key) return 1;
+    return 2;
+}
+
+// Appends (i, j) to stack snum of set sset unless it is full.
+inline void push_search_coord1(gptr g, int sset, int snum, int i, int j) {
+    kqt_stack &s = g->pict.stack[sset][snum];
+    // The buffer holds kStackCapacity entries whatever maxsize says.
+    if (s.size >= s.maxsize || s.size >= kStackCapacity) return;
+    s.data[s.size++] = {i, j};
+}
+
+// push_search_coord with the stack already chosen, for `count` pixels in
+// order: each is appended to stack snum of set sset if it is on the canvas,
+// unfilled, and the stack is not full; the others are dropped.
+inline void push_unfilled(gptr g, int sset, int snum, const kqt_datum *pixels, int count) {
+    kqt_stack &s = g->pict.stack[sset][snum];
+    const int w = g->pict.width;
+    // The buffer holds kStackCapacity entries whatever maxsize says.
+    const int capacity = s.maxsize < kStackCapacity ? s.maxsize : kStackCapacity;
+    int size = s.size;
+    for (int k = 0; k < count; ++k) {
+        const kqt_datum d = pixels[k];
+        // Negative coordinates become huge unsigned values and are rejected too.
+        if (static_cast<unsigned>(d.i) >= static_cast<unsigned>(w) ||
+            static_cast<unsigned>(d.j) >= static_cast<unsigned>(w))
+            continue;
+        if (size >= capacity) break;
+        // The entry is written in any case and kept only if the pixel is
+        // unfilled: along a fine boundary that test is a coin toss, and a
+        // branch on it would be mispredicted as often.  The slot lies above
+        // the top, so a dropped entry changes nothing.
+        s.data[size] = d;
+        size += g->icnt[d.i + w * d.j] == kUnfilled;
+    }
+    s.size = size;
+}
+
 // Queues pixel (i, j) in set sset on the first stack whose maxradius is at
 // least key.  Silently ignores pixels off the canvas, pixels already filled,
 // and pixels for a full stack (the raster scan reaches them later).
-void push_search_coord(gptr g, int sset, int key, int i, int j);
-// Appends (i, j) to stack snum of set sset unless it is full.
-void push_search_coord1(gptr g, int sset, int snum, int i, int j);
+inline void push_search_coord(gptr g, int sset, int key, int i, int j) {
+    const kqt_datum pixel = {i, j};
+    push_unfilled(g, sset, search_stack_for(g, sset, key), &pixel, 1);
+}
+
+// Takes the newest entry of stack snum of set sset; returns 1, or 0 if empty.
+inline int pop_search_coord1(gptr g, int sset, int snum, int *i, int *j) {
+    kqt_stack &s = g->pict.stack[sset][snum];
+    if (s.size <= 0) return 0;
+    const kqt_datum &d = s.data[--s.size];
+    *i = d.i;
+    *j = d.j;
+    return 1;
+}
 
 // Takes the newest entry of the first non-empty stack (set 1 before 0, stack
 // 2 down to 0) into *sset, *i, *j; returns 1, or 0 when every stack is empty.
-int pop_search_coord(gptr g, int *sset, int *i, int *j);
-// Takes the newest entry of stack snum of set sset; returns 1, or 0 if empty.
-int pop_search_coord1(gptr g, int sset, int snum, int *i, int *j);
+inline int pop_search_coord(gptr g, int *sset, int *i, int *j) {
+    for (int set = kStackSets - 1; set >= 0; --set) {
+        for (int snum = kStacksPerSet - 1; snum >= 0; --snum) {
+            if (pop_search_coord1(g, set, snum, i, j)) {
+                *sset = set;
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
 
 #endif
