@@ -3,19 +3,19 @@
 #include "canvas_state.h"
 #include "canvas_stroke.h"
 #include "lifting.h"
+#include "pixel_segment.h"
 
 namespace {
 
-// A cross centred at this coordinate can reach the canvas.
-bool near_canvas(int v) { return v >= -3 && v <= kMainCanvasSide + 2; }
-
-// The cross at Z, always with the copy raster op in ink.  A Z that has
-// escaped (no cross pixel can reach the canvas, or not a number) is marked
-// neither on the canvas nor in the file: its pixel would not be its place.
+// The cross at Z, always with the copy raster op in ink.  The canvas clips
+// it; the file keeps it wherever it lies, since the spooled page reaches
+// beyond the canvas.  Only a Z that has escaped (its pixel outside the guard
+// of pixel_segment.h, or not a number) is marked nowhere: its truncated
+// pixel would not be its place.
 void mark_Z() {
-    const Pixel p = map_to_canvas(Z, XCen, YCen, scale);  // NaN saturates far off
-    if (!near_canvas(p.x) || !near_canvas(p.y)) return;
-    draw_cross(p.x, p.y, kRopCopy, kColorInk);
+    const PixelPoint at = pixel_point(Z, XCen, YCen, scale);
+    if (!pixel_point_in_guard(at)) return;
+    draw_cross(saturate_pixel(at.x), saturate_pixel(at.y), kRopCopy, kColorInk);
 }
 
 }  // namespace

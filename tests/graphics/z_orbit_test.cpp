@@ -123,6 +123,19 @@ TEST_F(ZOrbitTest, CrossAtTheCanvasEdgeIsDrawnAndOneBeyondItIsNot) {
     }
 }
 
+TEST_F(ZOrbitTest, CrossOffTheCanvasStillGoesToTheFile) {
+    // Z = 3i lies above the canvas (pixel y -140) but on the spooled page
+    // (file y 940): the file keeps its cross, as it keeps every leg stroke.
+    C = {0, 3};
+    const std::string path = temp_file("above.ps");
+    ASSERT_TRUE(ps_spool_start(path.c_str()));
+    Z_iterate_proc();
+    ps_spool_stop();
+    EXPECT_EQ(count_ink(), 0);
+    const std::vector<Record> expected = {{347, 940, 353, 940}, {350, 937, 350, 943}};
+    EXPECT_EQ(spool_records(read_file(path)), expected);
+}
+
 TEST_F(ZOrbitTest, WithoutACanvasOnlyTheFileGetsTheCross) {
     pw = nullptr;
     const std::string path = temp_file("nocanvas.ps");
