@@ -153,6 +153,7 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
     }
     dispABC();
 
+    int status = 0;
     nlohmann::json ray_json;
     if (o.ray) {
         long xn = o.ray_angle.num, xd = o.ray_angle.den;
@@ -167,9 +168,11 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
         sp1.deg = sp.deg;
         plexa_init(&sp1, sp.deg, xn, xn, xd, 0, 0, 1);
         complex end = {NAN, NAN};
+        long ray_lifts_done = 0;
         for (long k = 0; k < o.ray_lifts && sp1.length[0] > 1; ++k) {
             lift_X_plexa(&sp1);
             if (sp1.rays[0][1] == nullptr) break;
+            ++ray_lifts_done;
             end = sp1.rays[0][1]->ray->node;
             char line[kStrngSize];
             std::snprintf(line, sizeof line, "\nEnd of ray with angle %ld/%ld is (%lf,%lf)", xn,
@@ -177,8 +180,14 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
             goingson_append(line);
         }
         ray_json = {{"angle", std::to_string(xn) + "/" + std::to_string(xd)},
-                    {"lifts", o.ray_lifts}};
+                    {"lifts", ray_lifts_done}};
         if (std::isfinite(end.x) && std::isfinite(end.y)) ray_json["end"] = complex_json(end);
+        // An extra plexa whose orbit did not close has no legs: the ray asked
+        // for was not traced, which the exit status must not hide.
+        if (sp1.length[0] == 0) {
+            ray_json["error"] = "ORBIT TOO LONG";
+            status = 1;
+        }
     }
 
     std::string pictures;
@@ -196,7 +205,7 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
 
     if (!o.json) {
         out = goingson_memory() + final_text() + pictures;
-        return 0;
+        return status;
     }
 
     nlohmann::json j;
@@ -215,7 +224,7 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
     if (!explorer_json.is_null()) j["explorer"] = explorer_json;
     j["log"] = goingson_memory();
     out = j.dump(2) + "\n";
-    return 0;
+    return status;
 }
 
 int run_batch(const BatchOptions &options) {

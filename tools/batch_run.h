@@ -10,8 +10,10 @@
 // extra plexa, and writes the result to stdout: the Goings on text as the
 // program writes it followed by the final coefficients, or one JSON object.
 // Uses and resets the engine's globals.  Returns the exit status: 0, or 1
-// when the orbit is too long, or 2 for an expansion that has no fraction of
-// the supported size (with one line on stderr).
+// when the orbit is too long (the main plexa's: only its log is written; the
+// extra plexa's of --ray: everything else is written, and the JSON's "ray"
+// holds "error"), or a picture file cannot be written, or 2 for an expansion
+// that has no fraction of the supported size (with one line on stderr).
 int run_batch(const BatchOptions &options);
 
 // The same, with the text written into `out` and errors into `err`; used by

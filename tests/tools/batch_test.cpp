@@ -151,6 +151,32 @@ TEST(BatchRun, OrbitTooLongExitsWithOne) {
     EXPECT_EQ(r.out.find("Final"), std::string::npos);
 }
 
+TEST(BatchRun, RayWhoseOrbitIsTooLongExitsWithOne) {
+    // The main plexa is fine and is reported in full; the extra plexa of
+    // 1/599 has no legs, so no ray lift happens and the run says so.
+    for (bool json : {false, true}) {
+        std::string out, err;
+        BatchOptions o = parse({"1/7", "--ray", "1/599", "--ray-lifts", "5"});
+        o.json = json;
+        EXPECT_EQ(run_batch_to(o, out, err), 1) << json;
+        if (!json) {
+            EXPECT_NE(out.find("(1/599) with deg 2\n ORBIT TOO LONG "), std::string::npos) << out;
+            EXPECT_NE(out.find("Final coefficients:\nC = "), std::string::npos) << out;
+            continue;
+        }
+        nlohmann::json j = nlohmann::json::parse(out);
+        EXPECT_EQ(j["ray"]["lifts"], 0);
+        EXPECT_EQ(j["ray"]["error"], "ORBIT TOO LONG");
+        EXPECT_FALSE(j["ray"].contains("end"));
+        EXPECT_TRUE(j.contains("C"));
+    }
+    // A ray whose orbit closes reports the lifts it made.
+    std::string out, err;
+    BatchOptions o = parse({"1/7", "--ray", "1/3", "--ray-lifts", "3", "--json"});
+    ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
+    EXPECT_EQ(nlohmann::json::parse(out)["ray"]["lifts"], 3);
+}
+
 TEST(BatchRun, CubicListsBothOrbits) {
     std::string out, err;
     BatchOptions o = parse({"--cubic", "1/9", "4/9", "2/9", "5/9", "--lifts", "3"});
