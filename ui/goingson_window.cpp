@@ -8,7 +8,8 @@
 #include <QTextCursor>
 
 const char *const about_text =
-    "Plexas: Thurston's algorithm on plexas\n"
+    "Plexas\n"
+    "Thurston's algorithm on plexas, Julia sets and external rays\n"
     "by the Plexas developers\n"
     "Questions and comments: the project's issue tracker\n"
     "\n";

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -72,10 +74,19 @@ TEST_F(StartupTest, AboutTextIsFourShortLinesNamingAuthorsAndContact)
     const std::string about = about_text;
     ASSERT_GE(about.size(), 2u);
     EXPECT_EQ(about.substr(about.size() - 2), "\n\n");
-    int lines = 0;
-    for (char ch : about)
-        lines += ch == '\n';
-    EXPECT_EQ(lines, 4);
+    // Four lines of text, each short enough for the Goings on window, then
+    // the blank line.
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    for (std::string::size_type end; (end = about.find('\n', start)) != std::string::npos;
+         start = end + 1)
+        lines.push_back(about.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 5u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(lines[i].empty()) << i;
+        EXPECT_LE(lines[i].size(), 64u) << lines[i];
+    }
+    EXPECT_EQ(lines[4], "");
     EXPECT_NE(about.find("Plexas"), std::string::npos);
     EXPECT_NE(about.find("the Plexas developers"), std::string::npos);
     EXPECT_NE(about.find("the project's issue tracker"), std::string::npos);
