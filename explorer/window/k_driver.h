@@ -19,7 +19,7 @@ class ExplorerCanvas;
 
 extern QPointer<ExplorerCanvas> M_canvas;      // the canvas, "plexa:M_canvas"
 extern QPointer<QMenu> menu;                   // the Space menu
-extern QPointer<QPushButton> compute_item;     // "Compute", objectName M_compute
+extern QPointer<QPushButton> compute_item;     // "Compute", objectName compute_it
 extern QPointer<QPushButton> color_item;       // "Color", inactive
 extern QPointer<QPushButton> type_item;        // "Space", with the menu
 extern QPointer<QPushButton> ps_spool_item;    // "PostScript Spool" toggle

@@ -58,7 +58,7 @@ QWidget *make_panel(QWidget *parent) {
     rows->setContentsMargins(4, 4, 4, 4);
 
     auto *buttons = new QHBoxLayout;
-    compute_item = button(panel, "Compute", "M_compute", "plexa:M_compute");
+    compute_item = button(panel, "Compute", "compute_it", "plexa:M_compute");
     QObject::connect(compute_item, &QPushButton::clicked, compute_item, [] { compute_it(); });
     color_item = button(panel, "Color", "color_item", "plexa:M_color");
     color_item->setEnabled(false);

@@ -38,7 +38,7 @@ TEST_F(ExplorerWindow, ControlsCarryNamesLabelsAndHelpKeys) {
     const struct {
         const char *name, *label, *help;
     } controls[] = {
-        {"M_compute", "Compute", "plexa:M_compute"},
+        {"compute_it", "Compute", "plexa:M_compute"},  // unnamed: named for its procedure
         {"color_item", "Color", "plexa:M_color"},
         {"type_item", "Space", "plexa:M_type"},
         {"ps_spool_item", "PostScript Spool", "plexa:M_ps_spool"},
