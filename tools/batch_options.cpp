@@ -174,7 +174,9 @@ struct Parser {
                 expansion = true;
             } else if (a == "--cubic") {
                 cubic = true;
-            } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+            } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
+                // A minus sign before a digit is a negative angle, refused
+                // below as a fraction out of range, not as an option.
                 return fail("'" + a + "'", "unknown option; see plexa-batch --help");
             } else {
                 positional.push_back(argv[i]);

@@ -62,6 +62,7 @@ TEST(BatchArguments, BadArgumentsGiveOneLineAndStatusTwo) {
         {"1-7", "'1-7'"},
         {"1/0", "zero denominator"},
         {"a/7", "'a/7'"},
+        {"-1/7", "'-1/7': is not a fraction of whole numbers 0..6666666"},
         {"--degree 1 1/7", "--degree '1'"},
         {"--degree 1001 1/7", "--degree '1001'"},
         {"--lifts -3 1/7", "--lifts '-3'"},
