@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "disk_rows.h"
@@ -29,9 +30,14 @@ bool next_seed(gptr g) {
         p.done = 1;
         return false;
     }
-    const long at = static_cast<const unsigned char *>(found) - g->icnt;
-    p.i = static_cast<int>(at % w);
-    p.j = static_cast<int>(at / w);
+    // Column and row by stepping from the last seed rather than by a 64-bit
+    // division: seeds lie a few pixels apart, and over a whole scan the row
+    // steps add up to the rows of the canvas.
+    long col = static_cast<const unsigned char *>(found) - g->icnt - w * p.j;
+    int row = p.j;
+    for (; col >= w; col -= w) ++row;
+    p.i = static_cast<int>(col);
+    p.j = row;
     push_search_coord(g, 0, 0, p.i, p.j);
     return true;
 }
@@ -52,11 +58,19 @@ void estimate_pixel(gptr g, int i, int j, int *n, double *dist) {
 void queue_neighbours(gptr g, int sset, int i, int j, int radiusi) {
     // The four pixels of one key go to the same stack.
     const int r = radiusi + 1;
-    const kqt_datum axis[4] = {{i, j + r}, {i, j - r}, {i + r, j}, {i - r, j}};
-    push_unfilled(g, sset, search_stack_for(g, sset, r), axis, 4);
+    UnfilledPusher axis(g, sset, search_stack_for(g, sset, r));
+    axis.push(i, j + r);
+    axis.push(i, j - r);
+    axis.push(i + r, j);
+    axis.push(i - r, j);
+    axis.finish();
     const int rd = static_cast<int>(r / 1.4142135623730951);
-    const kqt_datum diagonal[4] = {{i + rd, j + rd}, {i + rd, j - rd}, {i - rd, j + rd}, {i - rd, j - rd}};
-    push_unfilled(g, sset, search_stack_for(g, sset, rd), diagonal, 4);
+    UnfilledPusher diagonal(g, sset, search_stack_for(g, sset, rd));
+    diagonal.push(i + rd, j + rd);
+    diagonal.push(i + rd, j - rd);
+    diagonal.push(i - rd, j + rd);
+    diagonal.push(i - rd, j - rd);
+    diagonal.finish();
 }
 
 // The state byte of class icnt.
@@ -119,9 +133,15 @@ void fill_disk_rows(gptr g, int i, int j, int radius, int icnt) {
         return;
     }
     // Only the pixels are seen: each row of the disk once, as the union of
-    // its spans.  Radius 0 is the one pixel, drawn as a one-point segment.
+    // its spans.  Radius 0 is the one pixel, drawn as a one-point segment;
+    // most disks are that, so it takes no detour through the rows.
     const unsigned char state = class_state(icnt);
-    octant_end end = for_each_disk_row(std::max(radius, 0), [&](int dy, int half) {
+    if (radius <= 0) {
+        fill_row<kPaintLater>(g, i, i, j, state);
+        move_to(i, j);
+        return;
+    }
+    octant_end end = for_each_disk_row(radius, [&](int dy, int half) {
         fill_row<kPaintLater>(g, i - half, i + half, j + dy, state);
         if (dy != 0) fill_row<kPaintLater>(g, i - half, i + half, j - dy, state);
     });
@@ -165,13 +185,18 @@ long steps_of(gptr g, long steps) {
     return made;
 }
 
-// True when every pixel is unfilled.  One pass without an early exit, which
-// the compiler turns into wide ANDs.
+// True when every pixel is unfilled: the AND of all states, eight at a time.
 bool nothing_filled(const gptr g) {
     const std::size_t pixels = static_cast<std::size_t>(g->pict.width) * g->pict.width;
-    unsigned char all = kUnfilled;
-    for (std::size_t k = 0; k < pixels; ++k) all &= g->icnt[k];
-    return all == kUnfilled;
+    std::uint64_t all = ~std::uint64_t{0};
+    std::size_t k = 0;
+    for (; k + 8 <= pixels; k += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, g->icnt + k, sizeof eight);
+        all &= eight;
+    }
+    for (; k < pixels; ++k) all &= 0xFFFFFFFFFFFFFF00ULL | g->icnt[k];
+    return all == ~std::uint64_t{0};
 }
 
 // Painting later shows the same pixels only if marking and drawing cover

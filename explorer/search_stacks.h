@@ -31,38 +31,53 @@ inline void push_search_coord1(gptr g, int sset, int snum, int i, int j) {
     s.data[s.size++] = {i, j};
 }
 
-// push_search_coord with the stack already chosen, for `count` pixels in
-// order: each is appended to stack snum of set sset if it is on the canvas,
-// unfilled, and the stack is not full; the others are dropped.
-inline void push_unfilled(gptr g, int sset, int snum, const kqt_datum *pixels, int count) {
-    kqt_stack &s = g->pict.stack[sset][snum];
-    const int w = g->pict.width;
-    // The buffer holds kStackCapacity entries whatever maxsize says.
-    const int capacity = s.maxsize < kStackCapacity ? s.maxsize : kStackCapacity;
-    int size = s.size;
-    for (int k = 0; k < count; ++k) {
-        const kqt_datum d = pixels[k];
+// push_search_coord with the stack already chosen, for pixels pushed one
+// after another onto stack snum of set sset: each is appended if it is on
+// the canvas, unfilled, and the stack is not full.  The stack's fields stay
+// in locals between pushes, so a push does not wait to reload the size the
+// last one stored; finish() stores the size back.
+class UnfilledPusher {
+public:
+    UnfilledPusher(gptr g, int sset, int snum)
+        : stack_(g->pict.stack[sset][snum]),
+          data_(stack_.data),
+          icnt_(g->icnt),
+          width_(g->pict.width),
+          // The buffer holds kStackCapacity entries whatever maxsize says.
+          capacity_(stack_.maxsize < kStackCapacity ? stack_.maxsize : kStackCapacity),
+          size_(stack_.size) {}
+
+    void push(int i, int j) {
         // Negative coordinates become huge unsigned values and are rejected too.
-        if (static_cast<unsigned>(d.i) >= static_cast<unsigned>(w) ||
-            static_cast<unsigned>(d.j) >= static_cast<unsigned>(w))
-            continue;
-        if (size >= capacity) break;
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(width_) ||
+            static_cast<unsigned>(j) >= static_cast<unsigned>(width_))
+            return;
+        if (size_ >= capacity_) return;
         // The entry is written in any case and kept only if the pixel is
         // unfilled: along a fine boundary that test is a coin toss, and a
         // branch on it would be mispredicted as often.  The slot lies above
         // the top, so a dropped entry changes nothing.
-        s.data[size] = d;
-        size += g->icnt[d.i + w * d.j] == kUnfilled;
+        data_[size_] = {i, j};
+        size_ += icnt_[i + width_ * j] == kUnfilled;
     }
-    s.size = size;
-}
+    void finish() { stack_.size = size_; }
+
+private:
+    kqt_stack &stack_;
+    kqt_datum *data_;
+    const unsigned char *icnt_;
+    int width_;
+    int capacity_;
+    int size_;
+};
 
 // Queues pixel (i, j) in set sset on the first stack whose maxradius is at
 // least key.  Silently ignores pixels off the canvas, pixels already filled,
 // and pixels for a full stack (the raster scan reaches them later).
 inline void push_search_coord(gptr g, int sset, int key, int i, int j) {
-    const kqt_datum pixel = {i, j};
-    push_unfilled(g, sset, search_stack_for(g, sset, key), &pixel, 1);
+    UnfilledPusher stack(g, sset, search_stack_for(g, sset, key));
+    stack.push(i, j);
+    stack.finish();
 }
 
 // Takes the newest entry of stack snum of set sset; returns 1, or 0 if empty.

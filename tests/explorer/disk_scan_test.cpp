@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "c_marker.h"
 #include "distance_estimates.h"
 #include "explorer_commands.h"
 #include "explorer_fixture.h"
@@ -188,6 +192,260 @@ TEST_F(DiskScan, MandelbrotPictureOfTheDefaultView) {
     EXPECT_EQ(surface->pixel(col(-2.05), row(1.35)), 0);
     EXPECT_EQ(surface->pixel(col(0.6), row(0)), 0);
     EXPECT_LT(gp->pict.computed, w * w / 2);
+}
+
+
+// The span-by-span drawing, as when the spool watches: a line routine that
+// is not line_to itself and draws exactly as it does.
+long spans_seen = 0;
+void watching_line_to(int x, int y) {
+    ++spans_seen;
+    line_to(x, y);
+}
+
+class SurfaceChanges : public SurfaceListener {
+public:
+    void surface_changed(int, int, int, int) override { ++count; }
+    long count = 0;
+};
+
+// Everything a drawing leaves behind: pixels, states, the pen, the count.
+struct Outcome {
+    std::vector<uint8_t> bits, states;
+    std::vector<int> pen;
+    long computed;
+};
+
+Outcome outcome_of(const Surface &surface) {
+    const long pixels = static_cast<long>(gp->pict.width) * gp->pict.width;
+    return {std::vector<uint8_t>(surface.bits(), surface.bits() + pixels),
+            std::vector<uint8_t>(gp->icnt, gp->icnt + pixels),
+            {fcolor, fmode, cx, cy},
+            gp->pict.computed};
+}
+
+// The index of the first difference, -1 if none: a readable failure in
+// place of two arrays of a third of a million bytes.
+long first_difference(const std::vector<uint8_t> &a, const std::vector<uint8_t> &b) {
+    if (a.size() != b.size()) return 0;
+    auto at = std::mismatch(a.begin(), a.end(), b.begin());
+    return at.first == a.end() ? -1 : static_cast<long>(at.first - a.begin());
+}
+
+void expect_same(const Outcome &a, const Outcome &b) {
+    EXPECT_EQ(first_difference(a.bits, b.bits), -1) << "first differing pixel";
+    EXPECT_EQ(first_difference(a.states, b.states), -1) << "first differing state";
+    EXPECT_EQ(a.pen, b.pen) << "fcolor, fmode, cx, cy";
+    EXPECT_EQ(a.computed, b.computed);
+}
+
+// Disks that overlap and overwrite one another, cross every edge and the
+// corners, and cover the canvas; radius 0 and below are one pixel.
+void fill_test_disks() {
+    const int disks[][4] = {{300, 300, 250, kFarClass}, {320, 310, 25, kNearClass},
+                            {2, 1, 5, kNearClass},      {598, 300, 10, kFarClass},
+                            {300, 599, 7, kNearClass},  {0, 0, 40, kFarClass},
+                            {600, 600, 3, kNearClass},  {310, 290, 0, kNearClass},
+                            {100, 100, -2, kFarClass},  {-5, 300, 9, kNearClass},
+                            {300, 300, 1, kFarClass},   {450, 150, 2, kNearClass}};
+    for (const auto &d : disks) fill_disk(gp, d[0], d[1], d[2], d[3]);
+}
+
+TEST_F(DiskScan, RowByRowDisksMatchSpanBySpan) {
+    ink_classes();
+    SurfaceChanges changes;
+    surface->set_listener(&changes);
+    line_to_routine = watching_line_to;
+    spans_seen = 0;
+    fill_test_disks();
+    const Outcome spans = outcome_of(*surface);
+    const long span_changes = changes.count;
+    EXPECT_GT(spans_seen, 0);
+
+    restart_scan(gp);
+    surface->rop(0, 0, 601, 601, kRopCopy, 0);
+    changes.count = 0;
+    line_to_routine = line_to;
+    spans_seen = 0;
+    fill_test_disks();
+    surface->set_listener(nullptr);
+    expect_same(outcome_of(*surface), spans);
+    EXPECT_EQ(spans_seen, 0);
+    // Each row of a disk drawn once: fewer rectangles.
+    EXPECT_LT(changes.count, span_changes);
+}
+
+constexpr int kTestFarColor = 42;  // not the cleared canvas's colour
+
+struct ScanView {
+    const char *name;
+    int side, mode, iterations;
+    complex center;
+    double radius;
+};
+void PrintTo(const ScanView &v, std::ostream *os) { *os << v.name; }
+
+// A Compute of the view on gp, with far pixels in a colour of their own so
+// that one left unpainted shows.
+void prepare_view(const ScanView &v) {
+    const complex c = {-0.11, 0.6557};
+    select_space(v.mode, v.iterations, c);
+    gp->pict.center = v.center;
+    gp->pict.radius = v.radius;
+    prepare_compute(v.iterations, c);
+    gp->icnt2color[kFarClass] = kTestFarColor;
+}
+
+void step_to_the_end(gptr g) {
+    while (!g->pict.done) step_kqt(g);
+}
+
+// The reference for a pumped scan: the same view stepped span by span on a
+// canvas of its own, 256 steps per pump, compared with the scan under test
+// at every pump.
+gptr reference = nullptr;
+Surface *reference_canvas = nullptr;
+long pumps_compared = 0;
+
+bool compare_with_reference() {
+    Surface *own = M_pw;
+    const int pen[4] = {fcolor, fmode, cx, cy};
+    M_pw = reference_canvas;
+    line_to_routine = watching_line_to;
+    for (int k = 0; k < 256; ++k) step_kqt(reference);
+    line_to_routine = line_to;
+    M_pw = own;
+    fcolor = pen[0];
+    fmode = pen[1];
+    cx = pen[2];
+    cy = pen[3];
+    const long pixels = static_cast<long>(gp->pict.width) * gp->pict.width;
+    EXPECT_TRUE(std::equal(own->bits(), own->bits() + pixels, reference_canvas->bits()))
+        << "at pump " << pumps_compared;
+    EXPECT_TRUE(std::equal(gp->icnt, gp->icnt + pixels, reference->icnt))
+        << "at pump " << pumps_compared;
+    ++pumps_compared;
+    return true;
+}
+
+void copy_view(gptr to, const gptr from) {
+    kqt_picture &t = to->pict;
+    const kqt_picture &f = from->pict;
+    t.mode = f.mode;
+    t.center = f.center;
+    t.radius = f.radius;
+    t.c = f.c;
+    t.iterations = f.iterations;
+    t.escape = f.escape;
+    t.delta = f.delta;
+    t.recur = f.recur;
+    to->icnt2color[kNearClass] = from->icnt2color[kNearClass];
+    to->icnt2color[kFarClass] = from->icnt2color[kFarClass];
+    restart_scan(to);
+}
+
+class WholeScan : public DiskScan, public ::testing::WithParamInterface<ScanView> {};
+
+TEST_P(WholeScan, EveryWayOfRunningGivesTheSpanBySpanPicture) {
+    const ScanView &v = GetParam();
+    make_record(v.side);
+    prepare_view(v);
+    line_to_routine = watching_line_to;
+    step_to_the_end(gp);
+    line_to_routine = line_to;
+    const Outcome spans = outcome_of(*surface);
+    ASSERT_GT(spans.computed, 0);
+
+    prepare_view(v);
+    step_to_the_end(gp);  // rows drawn at once, disk by disk
+    expect_same(outcome_of(*surface), spans);
+
+    prepare_view(v);
+    ASSERT_TRUE(scan_may_paint_later(gp));
+    run_scan();  // painted from the states once, at the end
+    expect_same(outcome_of(*surface), spans);
+
+    Surface canvas(v.side, v.side);
+    reference_canvas = &canvas;
+    reference = create_gstruct();
+    prepare_view(v);
+    copy_view(reference, gp);
+    pumps_compared = 0;
+    run_scan(compare_with_reference);  // painted at every pump
+    EXPECT_GT(pumps_compared, 0);
+    expect_same(outcome_of(*surface), spans);
+    free_gstruct(reference);
+    reference = nullptr;
+    reference_canvas = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, WholeScan,
+    ::testing::Values(ScanView{"default", 601, kParameterSpace, 126, {-0.7, 0.0}, 1.4},
+                      ScanView{"boundary", 201, kParameterSpace, 300, {-0.745, 0.11}, 0.01},
+                      ScanView{"julia", 201, kDynamicalSpace, 126, {0.0, 0.0}, 2.0}),
+    [](const ::testing::TestParamInfo<ScanView> &info) { return std::string(info.param.name); });
+
+TEST_F(DiskScan, PaintingLaterOnlyFromAFreshScanWithNothingWatching) {
+    ink_classes();
+    EXPECT_TRUE(scan_may_paint_later(gp));
+    line_to_routine = watching_line_to;
+    EXPECT_FALSE(scan_may_paint_later(gp));
+    line_to_routine = line_to;
+    Surface other(600, 601);
+    M_pw = &other;
+    EXPECT_FALSE(scan_may_paint_later(gp));
+    M_pw = nullptr;
+    EXPECT_TRUE(scan_may_paint_later(gp));
+    M_pw = surface.get();
+    gp->icnt[601 * 601 - 1] = kFarClass;
+    EXPECT_FALSE(scan_may_paint_later(gp));
+}
+
+// A pixel amid filled ones (a square of side 17 around it) whose row still
+// has unfilled pixels to its left and to its right, so that later disks mark
+// that row on both sides of it without covering it.
+bool filled_amid_unfilled(int *x, int *y) {
+    const int w = gp->pict.width, m = 8;
+    auto filled = [&](int i, int j) { return gp->icnt[i + static_cast<long>(w) * j] != kUnfilled; };
+    for (int j = w / 2; j < w - m; ++j) {
+        for (int i = m; i < w - m; ++i) {
+            bool around = true;
+            for (int dj = -m; dj <= m && around; ++dj)
+                for (int di = -m; di <= m && around; ++di) around = filled(i + di, j + dj);
+            if (!around) continue;
+            bool left = false, right = false;
+            for (int k = 0; k < i - m; ++k) left = left || !filled(k, j);
+            for (int k = i + m + 1; k < w; ++k) right = right || !filled(k, j);
+            if (left && right) {
+                *x = i;
+                *y = j;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A scan resumed after something drew over its filled pixels (here a C
+// marker, in a row with pixels still to be computed) draws disk by disk,
+// keeping the marker where no later disk covers it, as stepping alone does.
+TEST_F(DiskScan, AResumedScanDrawsDiskByDisk) {
+    const ScanView v = {"default", 601, kParameterSpace, 126, {-0.7, 0.0}, 1.4};
+    auto begin = [&] {
+        prepare_view(v);
+        for (int k = 0; k < 3000; ++k) step_kqt(gp);
+        int x = 0, y = 0;
+        ASSERT_TRUE(filled_amid_unfilled(&x, &y));
+        draw_c_marker(gp, {xp2v(gp, x), yp2v(gp, y)});
+    };
+    begin();
+    step_to_the_end(gp);
+    const Outcome stepped = outcome_of(*surface);
+    begin();
+    EXPECT_FALSE(scan_may_paint_later(gp));
+    run_scan();
+    expect_same(outcome_of(*surface), stepped);
 }
 
 }  // namespace

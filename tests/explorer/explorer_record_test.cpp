@@ -39,6 +39,7 @@ TEST_F(ExplorerRecord, StartValues) {
         }
     }
     for (int k = 0; k < 601 * 601; ++k) ASSERT_EQ(gp->icnt[k], 255) << k;
+    for (int j = 0; j < 601; ++j) ASSERT_GT(gp->marked_first[j], gp->marked_last[j]) << j;
     // The globals the record was made from.
     EXPECT_EQ(left, 0);
     EXPECT_EQ(top, 0);
@@ -82,6 +83,20 @@ TEST(ExplorerRecordDeathTest, FailedOrbitBufferEndsTheProgram) {
             create_gstruct();
         },
         ::testing::ExitedWithCode(1), "^seq: NULL pointer returned by alloc$");
+}
+
+// The record, the orbit buffer, six stacks, the states, the class colours,
+// then the marked rows: the eleventh allocation.
+void *fail_eleventh(std::size_t bytes) { return ++allocations == 11 ? nullptr : std::malloc(bytes); }
+
+TEST(ExplorerRecordDeathTest, FailedRowNotesEndTheProgram) {
+    EXPECT_EXIT(
+        {
+            allocations = 0;
+            gstruct_alloc = fail_eleventh;
+            create_gstruct();
+        },
+        ::testing::ExitedWithCode(1), "^rows: NULL pointer returned by alloc$");
 }
 
 }  // namespace

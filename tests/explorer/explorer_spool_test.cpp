@@ -7,6 +7,7 @@
 
 #include "c_marker.h"
 #include "disk_scan.h"
+#include "explorer_commands.h"
 #include "explorer_fixture.h"
 #include "pen.h"
 #include "view_maps.h"
@@ -110,6 +111,25 @@ TEST_F(ExplorerSpool, NearDiskSpansAreAllSpooled) {
     // vertical arms are points, written one unit long.
     EXPECT_EQ(spooled(),
               "101 502 100 502 ln\n 101 500 100 500 ln\n 99 501 101 501 ln\n 99 501 101 501 ln\n ");
+}
+
+// While spooling, Compute draws every span of every disk in the midpoint
+// circle's order, exactly as the scan stepped by hand does: the same file.
+TEST_F(ExplorerSpool, SpooledComputeWritesEverySpanAsStepByStep) {
+    auto spool_compute = [&](bool by_hand) {
+        EXPECT_TRUE(explorer_spool_start(path.c_str()));
+        prepare_compute(126, {0, 0});
+        if (by_hand) {
+            while (!gp->pict.done) step_kqt(gp);
+        } else {
+            run_scan();
+        }
+        return spooled();
+    };
+    const std::string by_hand = spool_compute(true);
+    const std::string computed = spool_compute(false);
+    EXPECT_GT(by_hand.size(), 100000u);
+    EXPECT_TRUE(computed == by_hand) << computed.size() << " bytes against " << by_hand.size();
 }
 
 TEST_F(ExplorerSpool, UnwritablePathWritesNothing) {

@@ -55,4 +55,30 @@ TEST_F(SearchStacks, RejectsOffCanvasFilledAndOverflow) {
     EXPECT_EQ(j, 1999 / 601);
 }
 
+// Pixels pushed one after another onto a stack that fills up on the way: a
+// filled pixel takes no place (its entry is overwritten by the next one), and
+// once the stack is full the rest are dropped.
+TEST_F(SearchStacks, APushRunThatFillsTheStack) {
+    kqt_stack &s = gp->pict.stack[0][1];
+    s.size = kStackCapacity - 2;
+    gp->icnt[11 + 601 * 1] = 0;
+    UnfilledPusher stack(gp, 0, 1);
+    stack.push(10, 1);
+    stack.push(11, 1);   // filled
+    stack.push(-1, 1);   // off the canvas
+    stack.push(12, 1);
+    stack.push(13, 1);   // no room
+    stack.finish();
+    EXPECT_EQ(s.size, kStackCapacity);
+    EXPECT_EQ(s.data[kStackCapacity - 2].i, 10);
+    EXPECT_EQ(s.data[kStackCapacity - 1].i, 12);
+    // A smaller capacity set in the record is honoured too.
+    s.size = 0;
+    s.maxsize = 1;
+    push_search_coord(gp, 0, 5, 20, 20);
+    push_search_coord(gp, 0, 5, 21, 20);
+    EXPECT_EQ(s.size, 1);
+    EXPECT_EQ(s.data[0].i, 20);
+}
+
 }  // namespace
