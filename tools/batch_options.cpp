@@ -159,15 +159,17 @@ struct Parser {
             } else if (a == "--center") {
                 const char *v = value("--center", "X,Y");
                 if (v == nullptr) return false;
-                if (!parse_point(v, o.center_x, o.center_y))
+                if (!parse_point(v, o.center_x, o.center_y) ||
+                    std::fabs(o.center_x) > kMaxViewExtent ||
+                    std::fabs(o.center_y) > kMaxViewExtent)
                     return fail(std::string("--center '") + v + "'",
-                                "expected two finite numbers X,Y");
+                                "expected two numbers X,Y from -1000000 to 1000000");
                 o.explorer_view = true;
             } else if (a == "--radius") {
                 if (!real("--radius", o.radius)) return false;
-                if (!(o.radius > 0))
+                if (!(o.radius > 0) || o.radius > kMaxViewExtent)
                     return fail("--radius '" + std::string(argv[i]) + "'",
-                                "expected a half-side above 0");
+                                "expected a half-side above 0 and at most 1000000");
             } else if (a == "--json") {
                 o.json = true;
             } else if (a == "--expansion") {

@@ -63,5 +63,10 @@ constexpr long kMaxAngleTerm = 6666666;
 constexpr long kMinDegree = 2;
 constexpr long kMaxDegree = 1000;
 constexpr long kMaxLiftCount = 1000000;
+// The explorer's view: centre coordinates within +-kMaxViewExtent and a
+// half-side in (0, kMaxViewExtent], so that the view's edges and pixel steps
+// are finite numbers (a half-side of 1e308 would make them infinite and the
+// picture one of NaNs), while every view of the two sets fits easily.
+constexpr double kMaxViewExtent = 1e6;
 
 #endif

@@ -73,6 +73,9 @@ TEST(BatchArguments, BadArgumentsGiveOneLineAndStatusTwo) {
         {"1/7 2/7", "2/7"},
         {"", "angle"},
         {"--ray 1/0 1/7", "zero denominator"},
+        // Views whose edges would overflow to infinity (a picture of NaNs).
+        {"1/7 --explorer /nonexistent-dir/e.ps --center 0,0 --radius 1e308", "--radius '1e308'"},
+        {"1/7 --explorer /nonexistent-dir/e.ps --center 1e308,0 --radius 1", "--center '1e308,0'"},
         {"--expansion 0 012", "'012'"},
         {"--expansion 0", "--expansion"},
         {"--cubic 1/6 1/2 1/6", "--cubic"},
