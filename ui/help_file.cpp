@@ -122,6 +122,9 @@ std::string find_help_file(const std::string &file_name,
                            const std::vector<std::string> &folders)
 {
     for (const std::string &folder : folders) {
+        // An empty name is no folder (as split_path never gives one).
+        if (folder.empty())
+            continue;
         std::string path = folder;
         if (path.back() != '/')
             path += '/';

@@ -16,7 +16,7 @@
 std::vector<std::string> help_folders();
 
 // The first folder holding `file_name` as a readable file, joined with it;
-// empty when none does.
+// empty when none does.  Empty folder names are skipped.
 std::string find_help_file(const std::string &file_name,
                            const std::vector<std::string> &folders);
 

@@ -137,6 +137,14 @@ TEST(HelpFile, FoundAlongHelpPathBeforeTheInstalledCopy)
     EXPECT_NE(missing.find(dir.path() + "/mine/plexa.info"), std::string::npos) << missing;
 }
 
+TEST(HelpFile, EmptyFolderNamesAreSkipped)
+{
+    TempWorkingDir dir;
+    write_file("plexa.info", ":new2\nHere.\n");
+    EXPECT_EQ(find_help_file("plexa.info", {"", dir.path(), ""}), dir.path() + "/plexa.info");
+    EXPECT_EQ(find_help_file("plexa.info", {""}), "");
+}
+
 TEST(HelpFile, MissingFileIsSaidPlainly)
 {
     HelpPathGuard guard("/nonexistent-folder");
