@@ -84,6 +84,12 @@ double coefficient_change(complex c0, complex a0, complex b0) {
 
 nlohmann::json complex_json(complex z) { return {{"re", z.x}, {"im", z.y}}; }
 
+// The JSON text of j.  Strings the user gave (file names) may hold bytes
+// that are not UTF-8; they are shown as U+FFFD rather than stopping the run.
+std::string json_text(const nlohmann::json &j) {
+    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
 std::string final_text() {
     char line[200];
     std::string s = "\n\nFinal coefficients:\n";
@@ -136,8 +142,7 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
         angles.push_back(std::to_string(f.num) + "/" + std::to_string(f.den));
     }
     if (!orbit_complete()) {
-        out = o.json ? nlohmann::json{{"error", "ORBIT TOO LONG"}, {"log", goingson_memory()}}
-                               .dump(2) + "\n"
+        out = o.json ? json_text({{"error", "ORBIT TOO LONG"}, {"log", goingson_memory()}})
                      : goingson_memory() + "\n";
         return 1;
     }
@@ -223,7 +228,7 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
     if (!julia_json.is_null()) j["julia"] = julia_json;
     if (!explorer_json.is_null()) j["explorer"] = explorer_json;
     j["log"] = goingson_memory();
-    out = j.dump(2) + "\n";
+    out = json_text(j);
     return status;
 }
 

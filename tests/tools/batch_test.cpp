@@ -181,6 +181,20 @@ TEST(BatchRun, RayWhoseOrbitIsTooLongExitsWithOne) {
     EXPECT_EQ(nlohmann::json::parse(out)["ray"]["lifts"], 3);
 }
 
+TEST(BatchRun, JsonOfAFileNameThatIsNotUtf8) {
+    // A Latin-1 file name is a valid path; the JSON shows it with the
+    // replacement character instead of the program stopping.
+    std::string path = ::testing::TempDir() + "/batch_latin1_" + std::to_string(getpid()) + "_\xe9.ps";
+    std::string out, err;
+    BatchOptions o = parse({"1/7", "--depth", "10", "--json"});
+    o.julia_file = path;
+    ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
+    nlohmann::json j = nlohmann::json::parse(out);
+    EXPECT_NE(j["julia"]["file"].get<std::string>().find("_\xef\xbf\xbd.ps"), std::string::npos);
+    EXPECT_EQ(slurp(path).rfind("%!", 0), 0u);
+    std::remove(path.c_str());
+}
+
 TEST(BatchRun, CubicListsBothOrbits) {
     std::string out, err;
     BatchOptions o = parse({"--cubic", "1/9", "4/9", "2/9", "5/9", "--lifts", "3"});
