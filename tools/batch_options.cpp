@@ -93,6 +93,14 @@ struct Parser {
                         "expected a whole number 0.." + std::to_string(kMaxLiftCount));
         return true;
     }
+    // A file to write: any path but the empty one, which names no file.
+    bool file(const char *name, std::string &out) {
+        const char *v = value(name, "FILE.ps");
+        if (v == nullptr) return false;
+        if (*v == '\0') return fail(std::string(name) + " ''", "expected a file name: FILE.ps");
+        out = v;
+        return true;
+    }
     bool real(const char *name, double &out) {
         const char *v = value(name, "X");
         if (v == nullptr) return false;
@@ -131,18 +139,14 @@ struct Parser {
                 o.help = true;
                 return true;
             } else if (a == "--julia") {
-                const char *v = value("--julia", "FILE.ps");
-                if (v == nullptr) return false;
-                o.julia_file = v;
+                if (!file("--julia", o.julia_file)) return false;
             } else if (a == "--depth") {
                 if (!real("--depth", o.julia_depth)) return false;
                 if (o.julia_depth < 1 || o.julia_depth > 1e10)
                     return fail("--depth '" + std::string(argv[i]) + "'",
                                 "expected a Julia depth from 1 to 10000000000");
             } else if (a == "--explorer") {
-                const char *v = value("--explorer", "FILE.ps");
-                if (v == nullptr) return false;
-                o.explorer_file = v;
+                if (!file("--explorer", o.explorer_file)) return false;
             } else if (a == "--space") {
                 const char *v = value("--space", "parameter|dynamical");
                 if (v == nullptr) return false;

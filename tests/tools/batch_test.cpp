@@ -73,6 +73,8 @@ TEST(BatchArguments, BadArgumentsGiveOneLineAndStatusTwo) {
         {"1/7 2/7", "2/7"},
         {"", "angle"},
         {"--ray 1/0 1/7", "zero denominator"},
+        {"1/7 --julia ''", "--julia ''"},
+        {"1/7 --explorer ''", "--explorer ''"},
         // Views whose edges would overflow to infinity (a picture of NaNs).
         {"1/7 --explorer /nonexistent-dir/e.ps --center 0,0 --radius 1e308", "--radius '1e308'"},
         {"1/7 --explorer /nonexistent-dir/e.ps --center 1e308,0 --radius 1", "--center '1e308,0'"},
