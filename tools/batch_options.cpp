@@ -109,11 +109,32 @@ struct Parser {
         return true;
     }
 
+    // Options given, by name, so that a setting without the option it
+    // belongs to is refused rather than silently doing nothing.
+    std::vector<std::string> given{};
+    bool was_given(const char *name) const {
+        for (const std::string &g : given)
+            if (g == name) return true;
+        return false;
+    }
+    bool check_companions() {
+        static const char *const pairs[][2] = {
+            {"--ray-lifts", "--ray"},        {"--depth", "--julia"},
+            {"--space", "--explorer"},       {"--iterations", "--explorer"},
+            {"--center", "--explorer"},      {"--radius", "--explorer"},
+        };
+        for (const auto &p : pairs)
+            if (was_given(p[0]) && !was_given(p[1]))
+                return fail(p[0], std::string(p[0]) + " goes with " + p[1] + "; see plexa-batch --help");
+        return true;
+    }
+
     bool run() {
         std::vector<const char *> positional;
         bool expansion = false, cubic = false;
         for (; i < argc; ++i) {
             std::string a = argv[i];
+            if (a.rfind("--", 0) == 0) given.push_back(a);
             if (a == "--degree") {
                 const char *v = value("--degree", "D");
                 if (v == nullptr) return false;
@@ -188,6 +209,7 @@ struct Parser {
                 positional.push_back(argv[i]);
             }
         }
+        if (!check_companions()) return false;
         if (o.explorer_view != (o.radius > 0))
             return fail(o.explorer_view ? "--center" : "--radius",
                         "--center X,Y and --radius R go together");

@@ -74,6 +74,12 @@ TEST(BatchArguments, BadArgumentsGiveOneLineAndStatusTwo) {
         {"", "angle"},
         {"--ray 1/0 1/7", "zero denominator"},
         {"1/7 --julia ''", "--julia ''"},
+        // Settings of a picture or a ray that was not asked for.
+        {"1/7 --ray-lifts 5", "--ray-lifts goes with --ray"},
+        {"1/7 --depth 500", "--depth goes with --julia"},
+        {"1/7 --space dynamical", "--space goes with --explorer"},
+        {"1/7 --iterations 50", "--iterations goes with --explorer"},
+        {"1/7 --center 0,0 --radius 1", "--center goes with --explorer"},
         {"1/7 --explorer ''", "--explorer ''"},
         // Views whose edges would overflow to infinity (a picture of NaNs).
         {"1/7 --explorer /nonexistent-dir/e.ps --center 0,0 --radius 1e308", "--radius '1e308'"},
@@ -188,7 +194,7 @@ TEST(BatchRun, JsonOfAFileNameThatIsNotUtf8) {
     // replacement character instead of the program stopping.
     std::string path = ::testing::TempDir() + "/batch_latin1_" + std::to_string(getpid()) + "_\xe9.ps";
     std::string out, err;
-    BatchOptions o = parse({"1/7", "--depth", "10", "--json"});
+    BatchOptions o = parse({"1/7", "--julia", "placeholder.ps", "--depth", "10", "--json"});
     o.julia_file = path;
     ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
     nlohmann::json j = nlohmann::json::parse(out);
