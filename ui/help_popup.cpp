@@ -31,11 +31,12 @@ QWidget *window_of(QObject *watched)
 }
 
 // The widget the user asks about: the one under the pointer when the pointer
-// is over the window that got the key, else the one with the focus.
+// is over any of the program's windows (the key goes to the window with the
+// keyboard focus, which need not be the one pointed at), else the one with
+// the focus.
 QWidget *help_target(QWidget *window)
 {
-    QWidget *under = QApplication::widgetAt(QCursor::pos());
-    if (under && (!window || under->window() == window))
+    if (QWidget *under = QApplication::widgetAt(QCursor::pos()))
         return under;
     if (QWidget *focus = QApplication::focusWidget())
         return focus;

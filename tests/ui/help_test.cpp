@@ -3,6 +3,7 @@
 
 #include "help_file.h"
 #include "help_popup.h"
+#include "k_main.h"
 #include "helppath.h"
 #include "plexa_app.h"
 #include "plexa_items.h"
@@ -263,6 +264,32 @@ TEST_F(HelpWindowsTest, HelpKeyOverAControlShowsTheEntryOfTheControlUnderThePoin
     EXPECT_NE(help_popup_text->toPlainText().indexOf(QStringLiteral("plexa.ps")), -1);
     // The key went to help only: the focused toggle was not pressed.
     EXPECT_FALSE(new2_item->isChecked());
+}
+
+TEST_F(HelpWindowsTest, HelpKeyOverAnotherWindowShowsTheEntryOfTheControlUnderThePointer)
+{
+    HelpPathGuard guard(nullptr);
+    // The keyboard focus stays in the main window while the pointer rests
+    // on the explorer's picture: the pointer decides.
+    goingson_frame->move(3000, 0);
+    frame->move(3000, 0);
+    press("k_item");
+    M_frame->move(0, 0);
+    process_pending_events();
+    QWidget *picture = find_control<QWidget>("M_canvas");
+    ASSERT_NE(picture, nullptr);
+    QCursor::setPos(picture->mapToGlobal(picture->rect().center()));
+    QWidget *under = QApplication::widgetAt(QCursor::pos());
+    ASSERT_EQ(under, picture) << (under ? under->objectName().toStdString() : "nothing");
+    frame->activateWindow();
+    process_pending_events();
+    ASSERT_EQ(QApplication::activeWindow(), frame);
+    new2_item->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), new2_item);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(new2_item, &f1);
+    ASSERT_NE(help_popup, nullptr);
+    EXPECT_EQ(help_popup->windowTitle().toStdString(), "plexa:M_canvas");
 }
 
 TEST_F(HelpWindowsTest, MissingEntryIsSaidInThePopup)
