@@ -78,6 +78,35 @@ void BM_DiskFillingScan(benchmark::State &state) {
 }
 BENCHMARK(BM_DiskFillingScan)->Unit(benchmark::kMillisecond);
 
+// As the window runs Compute: a pump every 256 steps (here one that shows
+// nothing), before which the disks of those steps are painted.
+bool no_display() { return true; }
+
+void BM_DiskFillingScanPumped(benchmark::State &state) {
+    Explorer explorer;
+    for (auto _ : state) {
+        prepare_compute(kIterations, {0, 0});
+        run_scan(no_display);
+        benchmark::DoNotOptimize(explorer.surface.bits());
+    }
+}
+BENCHMARK(BM_DiskFillingScanPumped)->Unit(benchmark::kMillisecond);
+
+// As a spooled Compute draws, without the file: every span of every disk
+// through a line routine other than line_to.
+void span_by_span(int x, int y) { line_to(x, y); }
+
+void BM_DiskFillingScanSpanBySpan(benchmark::State &state) {
+    Explorer explorer;
+    line_to_routine = span_by_span;
+    for (auto _ : state) {
+        disk_scan();
+        benchmark::DoNotOptimize(explorer.surface.bits());
+    }
+    line_to_routine = line_to;
+}
+BENCHMARK(BM_DiskFillingScanSpanBySpan)->Unit(benchmark::kMillisecond);
+
 void BM_PlainScan(benchmark::State &state) {
     Explorer explorer;
     std::vector<uint8_t> colors(kSide * kSide);

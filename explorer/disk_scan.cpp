@@ -44,7 +44,7 @@ bool next_seed(gptr g) {
 
 // The estimate of pixel (i, j) in the record's space: escape index and
 // distance in plane units.
-void estimate_pixel(gptr g, int i, int j, int *n, double *dist) {
+inline void estimate_pixel(gptr g, int i, int j, int *n, double *dist) {
     kqt_picture &p = g->pict;
     complex v = {xp2v(g, i), yp2v(g, j)};
     if (p.mode == kParameterSpace) {
@@ -109,7 +109,7 @@ void span(int x0, int x1, int y) {
 // One row of a disk: marked, and drawn through the pen now or noted to be
 // painted later.
 template <bool kPaintLater>
-void fill_row(gptr g, int i1, int i2, int j, unsigned char state) {
+inline void fill_row(gptr g, int i1, int i2, int j, unsigned char state) {
     if (kPaintLater) {
         if (!clamp_span(g, &i1, &i2, j)) return;
         mark_clamped(g, i1, i2, j, state);

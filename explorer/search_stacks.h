@@ -44,7 +44,8 @@ public:
           icnt_(g->icnt),
           width_(g->pict.width),
           // The buffer holds kStackCapacity entries whatever maxsize says.
-          capacity_(stack_.maxsize < kStackCapacity ? stack_.maxsize : kStackCapacity),
+          capacity_(stack_.maxsize < 0 ? 0
+                    : stack_.maxsize < kStackCapacity ? stack_.maxsize : kStackCapacity),
           size_(stack_.size) {}
 
     void push(int i, int j) {
@@ -52,7 +53,8 @@ public:
         if (static_cast<unsigned>(i) >= static_cast<unsigned>(width_) ||
             static_cast<unsigned>(j) >= static_cast<unsigned>(width_))
             return;
-        if (size_ >= capacity_) return;
+        // Full, or a size below zero that no slot answers to: nothing is written.
+        if (static_cast<unsigned>(size_) >= static_cast<unsigned>(capacity_)) return;
         // The entry is written in any case and kept only if the pixel is
         // unfilled: along a fine boundary that test is a coin toss, and a
         // branch on it would be mispredicted as often.  The slot lies above

@@ -79,6 +79,15 @@ TEST_F(SearchStacks, APushRunThatFillsTheStack) {
     push_search_coord(gp, 0, 5, 21, 20);
     EXPECT_EQ(s.size, 1);
     EXPECT_EQ(s.data[0].i, 20);
+    // Sizes and capacities below zero take nothing and write nothing.
+    s.maxsize = kStackCapacity;
+    s.size = -3;
+    push_search_coord(gp, 0, 5, 22, 20);
+    EXPECT_EQ(s.size, -3);
+    s.size = 0;
+    s.maxsize = -1;
+    push_search_coord(gp, 0, 5, 22, 20);
+    EXPECT_EQ(s.size, 0);
 }
 
 }  // namespace
