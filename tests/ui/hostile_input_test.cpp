@@ -204,6 +204,27 @@ const HostileCase kCases[] = {
          press("xplexa_lift_item");
          EXPECT_EQ(lift.added(), "\nThe extra plexa of angle 1/1031 has no legs to lift.");
      }},
+    {"FailedNewTwoLeavesItsDegreeForTheNextCommands",
+     [](const LogMark &log) {
+         // The degree is taken before the expansion fails, so the degree-2
+         // plexa is then lifted through cube roots: odd numbers, calmly.
+         press("new2_item");
+         set_number("new2_den", 0);
+         set_number("new2_deg", 3);
+         press("new2_set_rb");
+         ASSERT_EQ(d, 3);
+         ASSERT_EQ(sp.deg, 2);
+         press("lift_proc");
+         press("liftN_proc");
+         press("HilightNextRay");
+         press("xplexa_set_angles");
+         press("xplexa_lift_item");
+         find_control<QDoubleSpinBox>("param_depth")->setValue(200);
+         click_canvas_after(100);
+         press("julia_proc");
+         EXPECT_EQ(occurrences(log.added(), "\nC = "), 2) << log.added();
+         EXPECT_TRUE(contains(log.added(), "\nEnd of ray with angle 1/6 is (")) << log.added();
+     }},
     {"CubicPlexaWithoutLegsStillAnswersEveryCommand",
      [](const LogMark &log) {
          press("new3_item");
