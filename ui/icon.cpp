@@ -1,5 +1,6 @@
 #include "icon.h"
 
+#include "complex.h"
 #include "plexa_items.h"
 
 #include <QApplication>
@@ -13,8 +14,6 @@
 uint16_t the_icon_image[kIconWords];
 
 namespace {
-
-constexpr double kTwoPi = 6.28318530717958;
 
 void ink(int x, int y)
 {
