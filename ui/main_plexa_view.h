@@ -14,7 +14,8 @@ void show_new_main_plexa();
 // Rebuilds sp for the unicritical angle num/den (globals) in degree d: the
 // critical angles num/(d den) and (num + den)/(d den), the two neighbouring
 // preimages of num/den under multiplication by d.  Then show_new_main_plexa.
-// The caller makes sure d * (num + den) and d * d * den fit in a long.
+// The caller makes sure num + den and d * den fit in a long
+// (unicritical_angle_fits); the orbit arithmetic beyond them is exact.
 void rebuild_unicritical_plexa();
 
 #endif
