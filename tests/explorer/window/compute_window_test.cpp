@@ -117,6 +117,25 @@ TEST_F(ExplorerCompute, BoxFollowsThePointerOnlyWithoutButtons) {
     EXPECT_EQ(canvas_bytes(), blank);
 }
 
+TEST_F(ExplorerCompute, BoxOfOnePointGivesAnEmptyViewUntilASpaceChoice) {
+    iterations_item->setValue(10);  // every estimate fails whatever the count
+    zoom_box({450, 300}, {450, 300});
+    EXPECT_EQ((std::vector<int>{left, top, right}), (std::vector<int>{450, 300, 450}));
+    const std::vector<uint8_t> blank(601 * 601, 0);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        compute_item->click();
+        EXPECT_EQ(gp->pict.radius, 0.0);
+        EXPECT_EQ(where_item->text(), QStringLiteral("(0.000000,0.000000) 0.000000"));
+        EXPECT_EQ(gp->pict.done, 1);
+        EXPECT_EQ(canvas_bytes(), blank);
+    }
+    space(0)->trigger();
+    compute_item->click();
+    EXPECT_EQ(where_item->text(), QStringLiteral("(-0.700000,0.000000) 1.400000"));
+    EXPECT_EQ(at(0, 0), 127);
+}
+
 TEST_F(ExplorerCompute, SpaceMenuClearsWithoutComputing) {
     compute_item->click();
     press(Qt::LeftButton, {100, 100});
