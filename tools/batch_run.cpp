@@ -130,7 +130,10 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
                   "denominator\n";
             return 2;
         }
-        Fraction f = reduced(n, dn);
+        // New 2's Set Angles builds the fraction of the digits as it comes
+        // (in lowest terms, not reduced modulo 1: 0.(1) stays 1/1); Set
+        // Repeating Expansion reduces the typed fraction modulo 1 first.
+        Fraction f = o.mode == BatchMode::Expansion ? Fraction{n, dn} : reduced(n, dn);
         long ddd = 0;
         if (__builtin_mul_overflow(d * d, f.den, &ddd)) {
             err = "plexa-batch: --expansion '" + o.leading + "' '" + o.repeating +

@@ -156,6 +156,21 @@ TEST(BatchRun, JsonShowsConvergenceAndTheRayLandsOnTheAlphaFixedPoint) {
     EXPECT_NE(log.find("\nEnd of ray with angle 1/7 is ("), std::string::npos);
 }
 
+TEST(BatchRun, ExpansionOfOneIsBuiltAsNewTwoBuildsIt) {
+    // 0.(1) in base 2 is 1/1, which New 2's Set Angles keeps as 1/1 (it does
+    // not reduce modulo the denominator): critical angles 1/2 and 2/2.  The
+    // fraction 1/1 itself is reduced to 0/1, as Set Repeating Expansion does.
+    std::string out, err;
+    BatchOptions o = parse({"--expansion", "", "1"});
+    ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
+    EXPECT_EQ(out.rfind("\nOrbit 0:\n(1/2, 1/1),  Pivot=0/1\n\nplexa with 2 preperiodic and 1 periodic legs", 0),
+              0u)
+        << out;
+    o = parse({"1/1"});
+    ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
+    EXPECT_EQ(out.rfind("\nOrbit 0:\n( Pivot=0/1, 1/2)", 0), 0u) << out;
+}
+
 TEST(BatchRun, OrbitTooLongExitsWithOne) {
     ToolRun r = run_tool("1/599");
     EXPECT_EQ(r.status, 1);
