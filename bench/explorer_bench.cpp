@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "disk_scan.h"
 #include "distance_estimates.h"
 #include "explorer_commands.h"
 #include "explorer_record.h"
@@ -106,6 +107,52 @@ void BM_DiskFillingScanSpanBySpan(benchmark::State &state) {
     line_to_routine = line_to;
 }
 BENCHMARK(BM_DiskFillingScanSpanBySpan)->Unit(benchmark::kMillisecond);
+
+// The pixels the disk scan computes, in its order.  Stepped span by span,
+// a step that computes a pixel fills its disk first: radius 0 is one point
+// segment at the pixel, a larger radius R begins with the points (i, j - R)
+// and (i, j + R).
+std::vector<complex> computed_pixels;
+std::vector<kqt_datum> segment_starts;
+void record_segment(int x, int y) {
+    segment_starts.push_back({x, y});
+    line_to(x, y);
+}
+
+void find_computed_pixels() {
+    prepare_compute(kIterations, {0, 0});
+    line_to_routine = record_segment;
+    computed_pixels.clear();
+    while (!gp->pict.done) {
+        const long before = gp->pict.computed;
+        segment_starts.clear();
+        step_kqt(gp);
+        if (gp->pict.computed == before || segment_starts.empty()) continue;
+        const kqt_datum first = segment_starts[0];
+        const int j = segment_starts.size() == 1 ? first.j : (first.j + segment_starts[1].j) / 2;
+        computed_pixels.push_back({xp2v(gp, first.i), yp2v(gp, j)});
+    }
+    line_to_routine = line_to;
+}
+
+// setdist_m for exactly those pixels: the part of the disk scan that no
+// arrangement of its own work can take away.
+void BM_EstimatesOfComputedPixels(benchmark::State &state) {
+    Explorer explorer;
+    find_computed_pixels();
+    const kqt_picture &p = gp->pict;
+    const double epsilon = (p.radius + p.radius) / p.width * 0.01;
+    for (auto _ : state) {
+        for (complex v : computed_pixels) {
+            int n = 0;
+            double dist = 0;
+            setdist_m(&v, p.iterations, p.escape, &n, &dist, p.seq, epsilon);
+            benchmark::DoNotOptimize(dist);
+        }
+    }
+    state.counters["pixels"] = static_cast<double>(computed_pixels.size());
+}
+BENCHMARK(BM_EstimatesOfComputedPixels)->Unit(benchmark::kMillisecond);
 
 void BM_PlainScan(benchmark::State &state) {
     Explorer explorer;

@@ -6,7 +6,10 @@
 // never computed themselves.  Pixels just outside the disk are queued on the
 // search stacks; when those are empty a raster scan supplies the next
 // unfilled pixel as a seed.  Drawing goes through the pen (pen.h), so it
-// reaches M_pw and, while spooling, the PostScript file.
+// reaches M_pw and, while spooling, the PostScript file, which receives
+// every span of the midpoint circle in its order.  When only pixels are
+// seen (line_to_routine is line_to), a disk is drawn a row at a time instead,
+// or painted later from the pixel states (scan_steps): the same pixels.
 #ifndef PLEXAS_EXPLORER_DISK_SCAN_H
 #define PLEXAS_EXPLORER_DISK_SCAN_H
 
@@ -38,7 +41,10 @@ bool scan_may_paint_later(gptr g);
 // Fills the disk of `radius` pixels around (i, j) with class `icnt` (state
 // icnt mod 254, colour icnt2color[icnt mod 128], raster op copy); radius 0 is
 // the one pixel, drawn as a one-point segment.  Pixels off the canvas are
-// not marked (the surface clips the drawing).  Sets fcolor, fmode, cx, cy.
+// not marked (the surface clips the drawing).  While line_to_routine is not
+// line_to, every span of lines() in the midpoint circle's order; otherwise
+// each row once, the union of its spans (disk_rows.h).  Either way sets
+// fcolor, fmode, and cx, cy to the end of the last span.
 void fill_disk(gptr g, int i, int j, int radius, int icnt);
 // The four spans of the disk around (i, j) for the circle octant point
 // (x, y): marked in the state array and drawn through line_to_routine.
