@@ -134,8 +134,11 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
         // (in lowest terms, not reduced modulo 1: 0.(1) stays 1/1); Set
         // Repeating Expansion reduces the typed fraction modulo 1 first.
         Fraction f = o.mode == BatchMode::Expansion ? Fraction{n, dn} : reduced(n, dn);
-        long ddd = 0;
-        if (__builtin_mul_overflow(d * d, f.den, &ddd)) {
+        // The plexa's angles are num/(d den) and (num + den)/(d den); the
+        // orbit arithmetic beyond them is exact in any case (128 bits).
+        long sum = 0, plexa_den = 0;
+        if (__builtin_add_overflow(f.num, f.den, &sum) ||
+            __builtin_mul_overflow(d, f.den, &plexa_den)) {
             err = "plexa-batch: --expansion '" + o.leading + "' '" + o.repeating +
                   "': its denominator " + std::to_string(f.den) +
                   " is too large for exact orbits in degree " + std::to_string(d) + "\n";

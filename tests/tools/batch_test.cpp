@@ -171,6 +171,19 @@ TEST(BatchRun, ExpansionOfOneIsBuiltAsNewTwoBuildsIt) {
     EXPECT_EQ(out.rfind("\nOrbit 0:\n( Pivot=0/1, 1/2)", 0), 0u) << out;
 }
 
+TEST(BatchRun, ExpansionTakesEveryFractionNewTwoTakes) {
+    // Period 62 in base 2: denominator 2^62 - 1, whose plexa denominator
+    // 2^63 - 2 still fits, so New 2 builds it and so does plexa-batch; one
+    // more digit is beyond exact arithmetic for both.
+    std::string out, err;
+    BatchOptions o = parse({"--expansion", "", "00000000000000000000000000000000000000000000000000000000000001"});
+    ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
+    EXPECT_NE(out.find("plexa with 1 preperiodic and 62 periodic legs"), std::string::npos) << out;
+    o = parse({"--expansion", "", "000000000000000000000000000000000000000000000000000000000000001"});
+    EXPECT_EQ(run_batch_to(o, out, err), 2);
+    EXPECT_EQ(err.rfind("plexa-batch: --expansion '' '0000", 0), 0u) << err;
+}
+
 TEST(BatchRun, OrbitTooLongExitsWithOne) {
     ToolRun r = run_tool("1/599");
     EXPECT_EQ(r.status, 1);
