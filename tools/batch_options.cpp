@@ -289,7 +289,9 @@ const char *const kBatchUsage =
     "  --space parameter|dynamical   (default parameter)\n"
     "  --iterations N    10..1000 (default 126)\n"
     "  --center X,Y --radius R       the view (default: the space's own)\n"
-    "Angles are in turns; an empty expansion part is given as \"\".\n";
+    "Angles are in turns; an empty expansion part is given as \"\".\n"
+    "Exit status: 0 done; 1 an orbit too long (of the plexa or of --ray) or a picture\n"
+    "file that could not be written; 2 a bad argument.\n";
 
 bool parse_batch_options(int argc, const char *const *argv, BatchOptions &options,
                          std::string &error) {

@@ -103,6 +103,7 @@ TEST(BatchArguments, HelpAndDefaults) {
     ToolRun r = run_tool("--help");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("--expansion LEADING REPEATING"), std::string::npos);
+    EXPECT_NE(r.out.find("Exit status: 0 done; 1 an orbit too long"), std::string::npos);
     BatchOptions o = parse({"1/7"});
     EXPECT_EQ(o.degree, 2);
     EXPECT_EQ(o.lifts, 0);
