@@ -5,8 +5,8 @@
 // the span of half-width x and the rows +-x the span of half-width y, all
 // centred on the pixel's column.  The spans overlap, and their union is one
 // centred span per row; for_each_disk_row gives that row decomposition, so a
-// disk can be marked and drawn with 2R + 1 spans instead of up to eight per
-// octant point.  Radii and offsets are in pixels.
+// disk can be marked and drawn with 2R + 1 spans instead of four for each
+// of its octant points.  Radii and offsets are in pixels.
 #ifndef PLEXAS_EXPLORER_DISK_ROWS_H
 #define PLEXAS_EXPLORER_DISK_ROWS_H
 

@@ -11,8 +11,9 @@ Surface *M_pw = nullptr;
 void line_to(int x, int y) {
     if (M_pw != nullptr) {
         if (x == cx && y == cy) {
-            // A point (every one-pixel disk): the line's own single-point case
-            // writes it without a rectangle fill's set-up.
+            // A point (a one-pixel disk drawn at once, the marker's centre):
+            // the line's own single-point case writes it without a
+            // rectangle fill's set-up.
             M_pw->vector(x, y, x, y, fmode, fcolor);
         } else if (y == cy) {
             // A row span, every pixel once as the line would draw it; the

@@ -23,11 +23,22 @@ inline int search_stack_for(gptr g, int sset, int key) {
     return 2;
 }
 
+// The entries stack s may hold: maxsize, within the kStackCapacity entries
+// its buffer has whatever maxsize says.
+inline int stack_capacity(const kqt_stack &s) {
+    return s.maxsize < 0 ? 0 : s.maxsize < kStackCapacity ? s.maxsize : kStackCapacity;
+}
+
+// Whether a stack of `size` entries that may hold `capacity` takes one more:
+// not when full, nor with a size below zero, which no slot answers to.
+inline bool stack_has_room(int size, int capacity) {
+    return static_cast<unsigned>(size) < static_cast<unsigned>(capacity);
+}
+
 // Appends (i, j) to stack snum of set sset unless it is full.
 inline void push_search_coord1(gptr g, int sset, int snum, int i, int j) {
     kqt_stack &s = g->pict.stack[sset][snum];
-    // The buffer holds kStackCapacity entries whatever maxsize says.
-    if (s.size >= s.maxsize || s.size >= kStackCapacity) return;
+    if (!stack_has_room(s.size, stack_capacity(s))) return;
     s.data[s.size++] = {i, j};
 }
 
@@ -43,9 +54,7 @@ public:
           data_(stack_.data),
           icnt_(g->icnt),
           width_(g->pict.width),
-          // The buffer holds kStackCapacity entries whatever maxsize says.
-          capacity_(stack_.maxsize < 0 ? 0
-                    : stack_.maxsize < kStackCapacity ? stack_.maxsize : kStackCapacity),
+          capacity_(stack_capacity(stack_)),
           size_(stack_.size) {}
 
     void push(int i, int j) {
@@ -53,8 +62,7 @@ public:
         if (static_cast<unsigned>(i) >= static_cast<unsigned>(width_) ||
             static_cast<unsigned>(j) >= static_cast<unsigned>(width_))
             return;
-        // Full, or a size below zero that no slot answers to: nothing is written.
-        if (static_cast<unsigned>(size_) >= static_cast<unsigned>(capacity_)) return;
+        if (!stack_has_room(size_, capacity_)) return;
         // The entry is written in any case and kept only if the pixel is
         // unfilled: along a fine boundary that test is a coin toss, and a
         // branch on it would be mispredicted as often.  The slot lies above
@@ -82,10 +90,11 @@ inline void push_search_coord(gptr g, int sset, int key, int i, int j) {
     stack.finish();
 }
 
-// Takes the newest entry of stack snum of set sset; returns 1, or 0 if empty.
+// Takes the newest entry of stack snum of set sset; returns 1, or 0 if empty
+// (or if its size is beyond its buffer).
 inline int pop_search_coord1(gptr g, int sset, int snum, int *i, int *j) {
     kqt_stack &s = g->pict.stack[sset][snum];
-    if (s.size <= 0) return 0;
+    if (s.size <= 0 || s.size > kStackCapacity) return 0;
     const kqt_datum &d = s.data[--s.size];
     *i = d.i;
     *j = d.j;

@@ -84,10 +84,16 @@ TEST_F(SearchStacks, APushRunThatFillsTheStack) {
     s.size = -3;
     push_search_coord(gp, 0, 5, 22, 20);
     EXPECT_EQ(s.size, -3);
+    push_search_coord1(gp, 0, 1, 22, 20);
+    EXPECT_EQ(s.size, -3);
     s.size = 0;
     s.maxsize = -1;
     push_search_coord(gp, 0, 5, 22, 20);
     EXPECT_EQ(s.size, 0);
+    // A size beyond the buffer gives nothing back.
+    s.size = kStackCapacity + 1;
+    int i = -1, j = -1;
+    EXPECT_EQ(pop_search_coord1(gp, 0, 1, &i, &j), 0);
 }
 
 }  // namespace
