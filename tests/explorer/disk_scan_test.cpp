@@ -194,7 +194,6 @@ TEST_F(DiskScan, MandelbrotPictureOfTheDefaultView) {
     EXPECT_LT(gp->pict.computed, w * w / 2);
 }
 
-
 // The span-by-span drawing, as when the spool watches: a line routine that
 // is not line_to itself and draws exactly as it does.
 long spans_seen = 0;
