@@ -20,11 +20,14 @@ void memory_sink(const char *text, void *) {
 
 GoingsOnSink current_sink = memory_sink;
 void *current_context = nullptr;
+bool at_line_start = true;
 
 }  // namespace
 
 void goingson_append(const char *text) {
     if (text == nullptr) return;
+    size_t n = std::strlen(text);
+    if (n > 0) at_line_start = text[n - 1] == '\n';
     current_sink(text, current_context);
 }
 
@@ -57,9 +60,12 @@ void goingson_stdout_sink(const char *text, void *) {
 
 const std::string &goingson_memory() { return memory_log; }
 
+bool goingson_at_line_start() { return at_line_start; }
+
 void goingson_reset() {
     memory_log.clear();
     std::memset(strng, 0, sizeof strng);
     current_sink = memory_sink;
     current_context = nullptr;
+    at_line_start = true;
 }

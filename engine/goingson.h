@@ -26,6 +26,12 @@ void goingson_set_sink(GoingsOnSink sink, void *context);
 // Ready-made sink that writes to standard output (context ignored).
 void goingson_stdout_sink(const char *text, void *context);
 
+// True when nothing has been appended since the last reset or the last text
+// appended ended with a newline.  The few messages that end with their
+// newline (Mark Orbit's lines) use it so as not to run on from the last
+// message's final line.
+bool goingson_at_line_start();
+
 // Everything appended to the memory sink since the last reset.
 const std::string &goingson_memory();
 // Empties the memory buffer and `strng`, and restores the memory sink.

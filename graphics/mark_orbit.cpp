@@ -44,6 +44,9 @@ void draw_highlight(const plexa &p, LegRef leg) {
 }
 
 void report_leg(const plexa &p, LegRef leg) {
+    // The line ends with its newline; it starts on a line of its own, so the
+    // angle is never read as the tail of a number the log just wrote.
+    if (!goingson_at_line_start()) goingson_append("\n");
     if (p.Num_Crit_Pts == 2 && p.Second_Hits_First) {
         // The second orbit closes onto the first: both pivots index orbit 0.
         if (leg.crit == 0 && leg.index == p.pivot[1]) goingson_append("Pivot1=");

@@ -46,3 +46,17 @@ TEST_F(GoingsOn, SinksReceiveEveryTextWithTheirContext) {
     EXPECT_EQ(log(), "");
     EXPECT_STREQ(strng, "");
 }
+
+TEST_F(GoingsOn, LineStartFollowsTheLastCharacterAppended) {
+    goingson_reset();
+    EXPECT_TRUE(goingson_at_line_start());
+    goingson_append("\nC = 0.5");
+    EXPECT_FALSE(goingson_at_line_start());
+    goingson_append("");
+    EXPECT_FALSE(goingson_at_line_start());
+    goingson_printf("%s\n", "1/12");
+    EXPECT_TRUE(goingson_at_line_start());
+    goingson_append("\n\nplexa");
+    goingson_reset();
+    EXPECT_TRUE(goingson_at_line_start());
+}

@@ -57,10 +57,13 @@ using MarkOrbitButtonTest = PlexaWindowsTest;
 
 TEST_F(MarkOrbitButtonTest, StepsAlongTheOrbitAndKeepsCyclingFromThePivot)
 {
-    const char *lines[] = {"1/12\n", "7/12\n", "1/6\n", "Pivot=1/3\n",
+    // The start-up report ends without a newline: the first angle starts a
+    // line of its own, and each line then ends with its newline.
+    const char *lines[] = {"\n1/12\n", "7/12\n", "1/6\n", "Pivot=1/3\n",
                            "2/3\n",  "Pivot=1/3\n", "2/3\n", "Pivot=1/3\n"};
     for (const char *line : lines)
         EXPECT_EQ(press_and_read("HilightNextRay"), line);
+    EXPECT_NE(goingson_text().find("periodic legs\n1/12\n7/12\n"), std::string::npos);
 }
 
 TEST_F(MarkOrbitButtonTest, EachPressErasesThePreviousHighlightExactly)
