@@ -48,12 +48,13 @@ bool explorer_spool_stop(std::string *message) {
     line_to_routine = line_to;
     if (output == nullptr) return true;
     std::fprintf(output, "\nshowpage");
-    bool failed = std::ferror(output) != 0;
-    int err = failed ? EIO : 0;
-    if (std::fclose(output) != 0 && !failed) {
-        failed = true;
-        err = errno;
-    }
+    // A buffered write that failed shows at the last flush, inside fclose:
+    // its errno names the reason (a full disk says so), EIO when none is set.
+    const bool write_failed = std::ferror(output) != 0;
+    errno = 0;
+    const bool close_failed = std::fclose(output) != 0;
+    const bool failed = write_failed || close_failed;
+    const int err = errno ? errno : EIO;
     output = nullptr;
     if (failed) set_message(message, "could not write", output_path, err);
     return !failed;

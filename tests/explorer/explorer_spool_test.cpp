@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <cstdio>
 #include <string>
 
@@ -155,6 +158,7 @@ TEST_F(ExplorerSpool, AFullDeviceIsReportedAtStop) {
     std::string message;
     EXPECT_FALSE(explorer_spool_stop(&message));
     EXPECT_NE(message.find("could not write"), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(ENOSPC)), std::string::npos) << message;
     EXPECT_FALSE(explorer_spooling());
 }
 
