@@ -95,3 +95,8 @@ void release_canvas_items()
     main_surface.reset();
     new3_surface.reset();
 }
+
+QVector<QRgb> main_canvas_colors()
+{
+    return {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(230, 0, 0), qRgb(120, 0, 0)};
+}

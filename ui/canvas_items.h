@@ -7,9 +7,15 @@
 #ifndef PLEXAS_UI_CANVAS_ITEMS_H
 #define PLEXAS_UI_CANVAS_ITEMS_H
 
+#include <QRgb>
+#include <QVector>
 #include <Qt>
 
 constexpr int kNew3CanvasSide = 500;
+
+// The colour table of the main canvas: 0 white, 1 black, 2 a clear red for
+// tick marks, 3 (= 1 xor 2) a dark red.
+QVector<QRgb> main_canvas_colors();
 
 // Pointer shapes: the panel's, the busy one, and the canvases' normal one.
 extern Qt::CursorShape panel_cursor;  // Qt::ArrowCursor

@@ -9,42 +9,37 @@
 #ifndef PLEXAS_EXPLORER_WINDOW_EXPLORER_CANVAS_H
 #define PLEXAS_EXPLORER_WINDOW_EXPLORER_CANVAS_H
 
-#include <QRect>
 #include <QRgb>
 #include <QVector>
-#include <QWidget>
 
 #include "surface.h"
+#include "surface_view.h"
 
 // Colour of each index: 0 white, 127 black, and v and 255 - v always
 // contrasting (grey levels summing to 255), so inverted markers and boxes
 // show on white and on black.
 QVector<QRgb> explorer_colors();
 
-class ExplorerCanvas : public QWidget, public SurfaceListener {
+// The canvas's own surface, a base so that it exists before the view that
+// listens to it is built.
+struct ExplorerSurface {
+    explicit ExplorerSurface(int side) : owned_surface(side, side) {}
+    Surface owned_surface;
+};
+
+class ExplorerCanvas : private ExplorerSurface, public SurfaceView {
 public:
     // A side x side surface, all background.  While this canvas exists its
     // surface is M_pw; destroying the canvas sets M_pw back to null.
     ExplorerCanvas(int side, QWidget *parent);
     ~ExplorerCanvas() override;
 
-    Surface &surface() { return surface_; }
-    void surface_changed(int x, int y, int w, int h) override;
-    QSize sizeHint() const override;
+    Surface &surface() { return owned_surface; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    void flush();
-
-    Surface surface_;
-    QVector<QRgb> colors_;
-    QRect dirty_;
-    bool flush_pending_ = false;
 };
 
 #endif

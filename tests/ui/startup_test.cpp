@@ -1,6 +1,7 @@
 // Start-up: the windows, the Goings on text, the blank canvas, the plexas.
 #include "plexa_windows_fixture.h"
 
+#include "canvas_items.h"
 #include "canvas_state.h"
 #include "goingson_window.h"
 #include "lifting.h"
@@ -161,4 +162,16 @@ TEST(Shutdown, LeavesNoWindowsAndResetsTheGlobals)
     EXPECT_EQ(xnum, 1);
     EXPECT_EQ(sp.length[0], 0);
     EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), tops_before);
+}
+
+TEST(MainCanvasColours, TicksShowInAClearRed)
+{
+    const QVector<QRgb> colors = main_canvas_colors();
+    ASSERT_EQ(colors.size(), 4);
+    EXPECT_EQ(colors[0], qRgb(255, 255, 255));
+    EXPECT_EQ(colors[1], qRgb(0, 0, 0));
+    EXPECT_GT(qRed(colors[2]), 200);
+    EXPECT_EQ(qGreen(colors[2]), 0);
+    EXPECT_EQ(qBlue(colors[2]), 0);
+    EXPECT_LT(qRed(colors[3]), qRed(colors[2]));  // 1 ^ 2: a dark red
 }

@@ -52,8 +52,3 @@ void SurfaceView::paintEvent(QPaintEvent *event)
     for (const QRect &r : rest)
         painter.fillRect(r, QColor::fromRgb(colors_.value(0)));
 }
-
-QVector<QRgb> main_canvas_colors()
-{
-    return {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(230, 0, 0), qRgb(120, 0, 0)};
-}

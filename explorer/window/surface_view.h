@@ -1,11 +1,13 @@
 // A widget that shows a Surface through a colour table and repaints what the
-// surface reports as changed.
+// surface reports as changed: the main canvas, the New 3 canvas and the
+// explorer's canvas all are one.  The picture lives in the surface, so the
+// widget repaints it whenever it is exposed (covered, uncovered, resized).
 //
 // Changes are gathered into one rectangle and repainted at the next pass of
 // the event loop, so a drawing of many points (a Julia set) costs one union
 // per point, not one repaint.
-#ifndef PLEXAS_UI_SURFACE_VIEW_H
-#define PLEXAS_UI_SURFACE_VIEW_H
+#ifndef PLEXAS_EXPLORER_WINDOW_SURFACE_VIEW_H
+#define PLEXAS_EXPLORER_WINDOW_SURFACE_VIEW_H
 
 #include "surface.h"
 
@@ -39,9 +41,5 @@ private:
     QRect dirty_;
     bool flush_pending_ = false;
 };
-
-// The colour table of the main canvas: 0 white, 1 black, 2 a clear red for
-// tick marks, 3 (= 1 xor 2) a dark red.
-QVector<QRgb> main_canvas_colors();
 
 #endif

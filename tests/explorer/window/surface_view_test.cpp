@@ -1,16 +1,37 @@
 // The canvas widget shows its surface through the colour table.
 #include "surface_view.h"
 
-#include "plexa_windows_fixture.h"
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
 
 #include <QImage>
 #include <QPixmap>
 
+namespace {
+
+// White, black, a clear red and a dark red, as on the main canvas.
+const QVector<QRgb> kColors = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(230, 0, 0),
+                               qRgb(120, 0, 0)};
+
+void process_pending_events() { QCoreApplication::processEvents(); }
+
+void ensure_application() {
+    if (QApplication::instance() != nullptr) return;
+    static int argc = 1;
+    static char name[] = "surface_view_test";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives as long as the test program
+}
+
+}  // namespace
+
 TEST(SurfaceView, ShowsEachIndexInItsTableColour)
 {
-    test_application();
+    ensure_application();
     Surface s(40, 30);
-    SurfaceView view(&s, main_canvas_colors(), nullptr);
+    SurfaceView view(&s, kColors, nullptr);
     view.resize(50, 30);  // wider than the surface: the rest shows white
     s.rop(0, 0, 10, 10, kRopCopy, 1);
     s.rop(10, 0, 10, 10, kRopCopy, 2);
@@ -31,10 +52,10 @@ TEST(SurfaceView, ShowsEachIndexInItsTableColour)
 
 TEST(SurfaceView, ListensWhileItLives)
 {
-    test_application();
+    ensure_application();
     Surface s(8, 8);
     {
-        SurfaceView view(&s, main_canvas_colors(), nullptr);
+        SurfaceView view(&s, kColors, nullptr);
         s.vector(0, 0, 7, 7, kRopCopy, 1);
         process_pending_events();
     }
