@@ -16,8 +16,6 @@
 // (the application object is never destroyed), which is not our leak.
 extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
-namespace {
-
 void ensure_application() {
     if (QApplication::instance() != nullptr) return;
     static int argc = 1;
@@ -25,6 +23,8 @@ void ensure_application() {
     static char *argv[] = {name, nullptr};
     new QApplication(argc, argv);  // lives as long as the test program
 }
+
+namespace {
 
 void reset_everything() {
     k_main_reset_globals();

@@ -15,6 +15,9 @@
 
 #include "surface.h"
 
+// The test program's one QApplication, made on first use.
+void ensure_application();
+
 class ExplorerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "explorer_window_fixture.h"
+
 #include <QApplication>
 #include <QColor>
 
@@ -16,14 +18,6 @@ const QVector<QRgb> kColors = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(230, 0, 
                                qRgb(120, 0, 0)};
 
 void process_pending_events() { QCoreApplication::processEvents(); }
-
-void ensure_application() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "surface_view_test";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives as long as the test program
-}
 
 }  // namespace
 
