@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "batch_options.h"
-#include "batch_run.h"
+#include "tools/batch_options.h"
+#include "tools/batch_run.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <chrono>
 #include <vector>
 
-#include "disk_scan.h"
-#include "distance_estimates.h"
-#include "explorer_commands.h"
-#include "explorer_record.h"
-#include "pen.h"
-#include "surface.h"
-#include "view_maps.h"
+#include "explorer/disk_scan.h"
+#include "explorer/distance_estimates.h"
+#include "explorer/explorer_commands.h"
+#include "explorer/explorer_record.h"
+#include "explorer/pen.h"
+#include "graphics/surface.h"
+#include "explorer/view_maps.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include <map>
 #include <string>
 
-#include "canvas_state.h"
-#include "drawing_host.h"
-#include "julia_routines.h"
-#include "lifting.h"
-#include "main_spool.h"
-#include "plexa.h"
-#include "surface.h"
-#include "throttled_poll.h"
+#include "graphics/canvas_state.h"
+#include "graphics/drawing_host.h"
+#include "graphics/julia_routines.h"
+#include "engine/lifting.h"
+#include "graphics/main_spool.h"
+#include "engine/plexa.h"
+#include "graphics/surface.h"
+#include "graphics/throttled_poll.h"
 
 namespace {
 

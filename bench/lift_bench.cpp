@@ -8,10 +8,10 @@
 // the same work.
 #include <benchmark/benchmark.h>
 
-#include "engine_state.h"
-#include "lifting.h"
-#include "plexa.h"
-#include "readoff.h"
+#include "engine/engine_state.h"
+#include "engine/lifting.h"
+#include "engine/plexa.h"
+#include "engine/readoff.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <climits>
 
-#include "canvas_state.h"
-#include "surface.h"
+#include "graphics/canvas_state.h"
+#include "graphics/surface.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "complex.h"
+#include "engine/complex.h"
 
 complex polar(double r, double theta) {
     complex t = {r * std::cos(theta), r * std::sin(theta)};

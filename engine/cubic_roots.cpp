@@ -1,4 +1,4 @@
-#include "cubic_roots.h"
+#include "engine/cubic_roots.h"
 
 namespace {
 

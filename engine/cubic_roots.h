@@ -2,7 +2,7 @@
 #ifndef PLEXAS_ENGINE_CUBIC_ROOTS_H
 #define PLEXAS_ENGINE_CUBIC_ROOTS_H
 
-#include "complex.h"
+#include "engine/complex.h"
 
 // Stores the three roots in *z1, *z2, *z3.  With A exactly 0 the roots are
 // minus the principal cube root of B followed counter-clockwise by thirds of a

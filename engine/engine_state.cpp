@@ -1,11 +1,11 @@
-#include "engine_state.h"
+#include "engine/engine_state.h"
 
-#include "goingson.h"
-#include "lifting.h"
-#include "modal_quad_routines.h"
-#include "plexa.h"
-#include "readoff.h"
-#include "ray.h"
+#include "engine/goingson.h"
+#include "engine/lifting.h"
+#include "engine/modal_quad_routines.h"
+#include "engine/plexa.h"
+#include "engine/readoff.h"
+#include "engine/ray.h"
 
 void engine_reset_globals() {
     plexa_reset_globals();

@@ -1,4 +1,4 @@
-#include "exact_int.h"
+#include "engine/exact_int.h"
 
 #include <climits>
 

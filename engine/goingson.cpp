@@ -1,4 +1,4 @@
-#include "goingson.h"
+#include "engine/goingson.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "lifting.h"
+#include "engine/lifting.h"
 
 #include <cmath>
 
-#include "cubic_roots.h"
-#include "goingson.h"
+#include "engine/cubic_roots.h"
+#include "engine/goingson.h"
 
 long d = 2;
 complex C = {-1.0, 0.0};

@@ -3,7 +3,7 @@
 #ifndef PLEXAS_ENGINE_LIFTING_H
 #define PLEXAS_ENGINE_LIFTING_H
 
-#include "plexa.h"
+#include "engine/plexa.h"
 
 // The current polynomial (owned here; written by setABC and the explorer).
 extern long d;       // degree setting, start 2

@@ -1,11 +1,11 @@
-#include "modal_quad_routines.h"
+#include "engine/modal_quad_routines.h"
 
 #include <climits>
 #include <cstring>
 
-#include "complex.h"
-#include "exact_int.h"
-#include "lifting.h"
+#include "engine/complex.h"
+#include "engine/exact_int.h"
+#include "engine/lifting.h"
 
 long num = 1, den = 6;
 long Leading_Part[kDigitArraySize];

@@ -1,10 +1,10 @@
-#include "plexa.h"
+#include "engine/plexa.h"
 
 #include <cstring>
 
-#include "complex.h"
-#include "exact_int.h"
-#include "goingson.h"
+#include "engine/complex.h"
+#include "engine/exact_int.h"
+#include "engine/goingson.h"
 
 plexa sp;
 plexa sp1;

@@ -3,7 +3,7 @@
 #ifndef PLEXAS_ENGINE_PLEXA_H
 #define PLEXAS_ENGINE_PLEXA_H
 
-#include "ray.h"
+#include "engine/ray.h"
 
 constexpr int kMaxOrbit = 300;  // slots per orbit; at most 299 legs
 

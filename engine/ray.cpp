@@ -1,8 +1,8 @@
-#include "ray.h"
+#include "engine/ray.h"
 
 #include <new>
 
-#include "goingson.h"
+#include "engine/goingson.h"
 
 double wepsilon = 0.001;
 double fepsilon = 0.0;

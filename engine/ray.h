@@ -7,7 +7,7 @@
 #ifndef PLEXAS_ENGINE_RAY_H
 #define PLEXAS_ENGINE_RAY_H
 
-#include "complex.h"
+#include "engine/complex.h"
 
 struct node {
     complex node;        // position in the plane

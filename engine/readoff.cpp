@@ -1,11 +1,11 @@
-#include "readoff.h"
+#include "engine/readoff.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "goingson.h"
-#include "lifting.h"
-#include "plexa.h"
+#include "engine/goingson.h"
+#include "engine/lifting.h"
+#include "engine/plexa.h"
 
 int shift = 0;
 

@@ -2,7 +2,7 @@
 #ifndef PLEXAS_ENGINE_READOFF_H
 #define PLEXAS_ENGINE_READOFF_H
 
-#include "complex.h"
+#include "engine/complex.h"
 
 // Cube-root branch offset for A that last succeeded; kept across plexas.
 extern int shift;

@@ -1,9 +1,9 @@
-#include "thurston_step.h"
+#include "engine/thurston_step.h"
 
-#include "lifting.h"
-#include "plexa.h"
-#include "ray.h"
-#include "readoff.h"
+#include "engine/lifting.h"
+#include "engine/plexa.h"
+#include "engine/ray.h"
+#include "engine/readoff.h"
 
 void lift_and_read_off() {
     LegReportScope one_report;

@@ -1,7 +1,7 @@
-#include "c_marker.h"
+#include "explorer/c_marker.h"
 
-#include "pen.h"
-#include "view_maps.h"
+#include "explorer/pen.h"
+#include "explorer/view_maps.h"
 
 void draw_c_marker(gptr g, complex c) {
     if (g->pict.mode != kParameterSpace) return;

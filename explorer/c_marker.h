@@ -2,8 +2,8 @@
 #ifndef PLEXAS_EXPLORER_C_MARKER_H
 #define PLEXAS_EXPLORER_C_MARKER_H
 
-#include "complex.h"
-#include "explorer_record.h"
+#include "engine/complex.h"
+#include "explorer/explorer_record.h"
 
 // In parameter space only (pict.mode 2): at pixel (x, y) = (xv2p(c.x),
 // yv2p(c.y)) draws through move_to and line_to_routine, in colour 127 with

@@ -1,16 +1,16 @@
-#include "disk_scan.h"
+#include "explorer/disk_scan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "disk_rows.h"
-#include "distance_estimates.h"
-#include "marked_rows.h"
-#include "pen.h"
-#include "search_stacks.h"
-#include "view_maps.h"
+#include "explorer/disk_rows.h"
+#include "explorer/distance_estimates.h"
+#include "explorer/marked_rows.h"
+#include "explorer/pen.h"
+#include "explorer/search_stacks.h"
+#include "explorer/view_maps.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #ifndef PLEXAS_EXPLORER_DISK_SCAN_H
 #define PLEXAS_EXPLORER_DISK_SCAN_H
 
-#include "explorer_record.h"
+#include "explorer/explorer_record.h"
 
 // One step: computes one queued pixel, or queues the next raster seed.
 // Returns 1 only from the step that passes the last pixel of the last row

@@ -1,4 +1,4 @@
-#include "distance_estimates.h"
+#include "explorer/distance_estimates.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #ifndef PLEXAS_EXPLORER_DISTANCE_ESTIMATES_H
 #define PLEXAS_EXPLORER_DISTANCE_ESTIMATES_H
 
-#include "complex.h"
+#include "engine/complex.h"
 
 // The largest iteration limit the orbit buffers are sized for; a buffer lent
 // to setdist_m holds kMaxIterations + 1 entries.

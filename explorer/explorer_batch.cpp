@@ -1,14 +1,14 @@
-#include "explorer_batch.h"
+#include "explorer/explorer_batch.h"
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
-#include "distance_estimates.h"
-#include "explorer_commands.h"
-#include "lifting.h"
-#include "pen.h"
-#include "surface.h"
+#include "explorer/distance_estimates.h"
+#include "explorer/explorer_commands.h"
+#include "engine/lifting.h"
+#include "explorer/pen.h"
+#include "graphics/surface.h"
 
 namespace {
 

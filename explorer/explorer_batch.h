@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "complex.h"
-#include "explorer_record.h"
-#include "explorer_spool.h"
+#include "engine/complex.h"
+#include "explorer/explorer_record.h"
+#include "explorer/explorer_spool.h"
 
 class Surface;
 

@@ -1,12 +1,12 @@
-#include "explorer_commands.h"
+#include "explorer/explorer_commands.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "disk_scan.h"
-#include "distance_estimates.h"
-#include "pen.h"
-#include "view_maps.h"
+#include "explorer/disk_scan.h"
+#include "explorer/distance_estimates.h"
+#include "explorer/pen.h"
+#include "explorer/view_maps.h"
 
 int clamp_iterations(int n) { return std::clamp(n, kMinIterations, kMaxIterations); }
 

@@ -4,8 +4,8 @@
 #ifndef PLEXAS_EXPLORER_EXPLORER_COMMANDS_H
 #define PLEXAS_EXPLORER_EXPLORER_COMMANDS_H
 
-#include "complex.h"
-#include "explorer_record.h"
+#include "engine/complex.h"
+#include "explorer/explorer_record.h"
 
 // The default views: parameter space centre (-0.7, 0) half-side 1.4,
 // dynamical space centre (0, 0) half-side 2.

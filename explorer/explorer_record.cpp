@@ -1,11 +1,11 @@
-#include "explorer_record.h"
+#include "explorer/explorer_record.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "distance_estimates.h"
-#include "marked_rows.h"
+#include "explorer/distance_estimates.h"
+#include "explorer/marked_rows.h"
 
 int left = 0, top = 0, right = 600;
 int width = 601;

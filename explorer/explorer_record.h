@@ -11,7 +11,7 @@
 
 #include <cstddef>
 
-#include "complex.h"
+#include "engine/complex.h"
 
 constexpr int kParameterSpace = 2;  // pict.mode: the Mandelbrot set of z^2 + c
 constexpr int kDynamicalSpace = 3;  // pict.mode: the filled Julia set of z^2 + c

@@ -1,11 +1,11 @@
-#include "explorer_spool.h"
+#include "explorer/explorer_spool.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "explorer_record.h"
-#include "pen.h"
+#include "explorer/explorer_record.h"
+#include "explorer/pen.h"
 
 namespace {
 

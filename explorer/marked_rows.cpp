@@ -1,11 +1,11 @@
-#include "marked_rows.h"
+#include "explorer/marked_rows.h"
 
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
-#include "pen.h"
-#include "surface.h"
+#include "explorer/pen.h"
+#include "graphics/surface.h"
 
 namespace {
 

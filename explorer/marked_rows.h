@@ -16,7 +16,7 @@
 #ifndef PLEXAS_EXPLORER_MARKED_ROWS_H
 #define PLEXAS_EXPLORER_MARKED_ROWS_H
 
-#include "explorer_record.h"
+#include "explorer/explorer_record.h"
 
 // Notes columns i1..i2 (on the canvas, i1 <= i2) of row j (on the canvas) as
 // marked.

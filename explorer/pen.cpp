@@ -1,4 +1,4 @@
-#include "pen.h"
+#include "explorer/pen.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #ifndef PLEXAS_EXPLORER_PEN_H
 #define PLEXAS_EXPLORER_PEN_H
 
-#include "surface.h"
+#include "graphics/surface.h"
 
 constexpr int kExplorerBackground = 0;  // white
 constexpr int kExplorerInk = 127;       // black

@@ -12,7 +12,7 @@
 #ifndef PLEXAS_EXPLORER_SEARCH_STACKS_H
 #define PLEXAS_EXPLORER_SEARCH_STACKS_H
 
-#include "explorer_record.h"
+#include "explorer/explorer_record.h"
 
 // The stack of set sset that takes `key`: the first of 0 and 1 whose
 // maxradius is at least key, else 2.

@@ -1,6 +1,6 @@
-#include "view_maps.h"
+#include "explorer/view_maps.h"
 
-#include "surface.h"
+#include "graphics/surface.h"
 
 double xp2v(gptr g, int px) {
     const kqt_picture &p = g->pict;

@@ -6,7 +6,7 @@
 #ifndef PLEXAS_EXPLORER_VIEW_MAPS_H
 #define PLEXAS_EXPLORER_VIEW_MAPS_H
 
-#include "explorer_record.h"
+#include "explorer/explorer_record.h"
 
 // Plane x of pixel column px, plane y of pixel row py.
 double xp2v(gptr g, int px);

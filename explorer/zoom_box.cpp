@@ -1,9 +1,9 @@
-#include "zoom_box.h"
+#include "explorer/zoom_box.h"
 
 #include <cstdlib>
 #include <utility>
 
-#include "pen.h"
+#include "explorer/pen.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #ifndef PLEXAS_GRAPHICS_CANVAS_STATE_H
 #define PLEXAS_GRAPHICS_CANVAS_STATE_H
 
-#include "complex.h"
-#include "surface.h"
+#include "engine/complex.h"
+#include "graphics/surface.h"
 
 constexpr int kMainCanvasSide = 1500;  // the main canvas is 1500 x 1500 pixels
 constexpr int kSpoolFlip = 800;        // file y = 800 - canvas y

@@ -1,7 +1,7 @@
-#include "canvas_stroke.h"
+#include "graphics/canvas_stroke.h"
 
-#include "canvas_state.h"
-#include "main_spool.h"
+#include "graphics/canvas_state.h"
+#include "graphics/main_spool.h"
 
 void canvas_vector(int x0, int y0, int x1, int y1, int op, int color) {
     if (pw) pw->vector(x0, y0, x1, y1, op, color);

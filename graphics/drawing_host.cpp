@@ -1,4 +1,4 @@
-#include "drawing_host.h"
+#include "graphics/drawing_host.h"
 
 DrawingHost *drawing_host = nullptr;
 

@@ -4,7 +4,7 @@
 // crowd together along a branch as the derivative grows; ending each branch
 // at the same bound spreads the points over the set instead of piling them
 // up where the inverse branches contract least.
-#include "julia_routines.h"
+#include "graphics/julia_routines.h"
 
 #include <pthread.h>
 #include <unistd.h>
@@ -14,14 +14,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "canvas_state.h"
-#include "cubic_roots.h"
-#include "drawing_host.h"
-#include "goingson.h"
-#include "lifting.h"
-#include "main_spool.h"
-#include "plexa.h"
-#include "ray_drawing.h"
+#include "graphics/canvas_state.h"
+#include "engine/cubic_roots.h"
+#include "graphics/drawing_host.h"
+#include "engine/goingson.h"
+#include "engine/lifting.h"
+#include "graphics/main_spool.h"
+#include "engine/plexa.h"
+#include "graphics/ray_drawing.h"
 
 short Jfinished = 0;
 double julia_depth = 2000.0;

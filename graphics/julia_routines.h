@@ -11,7 +11,7 @@
 #ifndef PLEXAS_GRAPHICS_JULIA_ROUTINES_H
 #define PLEXAS_GRAPHICS_JULIA_ROUTINES_H
 
-#include "complex.h"
+#include "engine/complex.h"
 
 extern short Jfinished;     // 1 once a mouse button stopped the drawing
 extern double julia_depth;  // depth bound, start 2000.0

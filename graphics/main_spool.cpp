@@ -1,10 +1,10 @@
-#include "main_spool.h"
+#include "graphics/main_spool.h"
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 
-#include "goingson.h"
+#include "engine/goingson.h"
 
 int ps_spooling = 0;
 FILE *output = nullptr;

@@ -1,9 +1,9 @@
 // Mark Orbit: a thick exclusive-or highlight stepped along the legs of the
 // main plexa in orbit order.
-#include "canvas_state.h"
-#include "goingson.h"
-#include "ray_drawing.h"
-#include "surface.h"
+#include "graphics/canvas_state.h"
+#include "engine/goingson.h"
+#include "graphics/ray_drawing.h"
+#include "graphics/surface.h"
 
 namespace {
 

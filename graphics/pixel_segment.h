@@ -9,7 +9,7 @@
 #ifndef PLEXAS_GRAPHICS_PIXEL_SEGMENT_H
 #define PLEXAS_GRAPHICS_PIXEL_SEGMENT_H
 
-#include "canvas_state.h"
+#include "graphics/canvas_state.h"
 
 // Far enough that a cut end point is invisible and that the truncation of a
 // cut point moves the visible part of a line by well under a pixel; small

@@ -1,12 +1,12 @@
-#include "ray_drawing.h"
+#include "graphics/ray_drawing.h"
 
 #include <cmath>
 
-#include "canvas_state.h"
-#include "canvas_stroke.h"
-#include "lifting.h"
-#include "main_spool.h"
-#include "pixel_segment.h"
+#include "graphics/canvas_state.h"
+#include "graphics/canvas_stroke.h"
+#include "engine/lifting.h"
+#include "graphics/main_spool.h"
+#include "graphics/pixel_segment.h"
 
 int PenMode = kRopCopy;
 int PenSize = 1;

@@ -5,7 +5,7 @@
 #ifndef PLEXAS_GRAPHICS_RAY_DRAWING_H
 #define PLEXAS_GRAPHICS_RAY_DRAWING_H
 
-#include "plexa.h"
+#include "engine/plexa.h"
 
 extern int PenMode;  // raster op of leg strokes and Julia points: 24 or 12
 extern int PenSize;  // 1 thin; anything else draws seven strokes per segment

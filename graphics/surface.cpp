@@ -1,4 +1,4 @@
-#include "surface.h"
+#include "graphics/surface.h"
 
 #include <algorithm>
 #include <cmath>

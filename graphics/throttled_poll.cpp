@@ -1,4 +1,4 @@
-#include "throttled_poll.h"
+#include "graphics/throttled_poll.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "z_orbit.h"
+#include "graphics/z_orbit.h"
 
-#include "canvas_state.h"
-#include "canvas_stroke.h"
-#include "lifting.h"
-#include "pixel_segment.h"
+#include "graphics/canvas_state.h"
+#include "graphics/canvas_stroke.h"
+#include "engine/lifting.h"
+#include "graphics/pixel_segment.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "batch_options.h"
+#include "tools/batch_options.h"
 
 #include <cerrno>
 #include <cmath>

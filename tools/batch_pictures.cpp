@@ -1,12 +1,12 @@
-#include "batch_pictures.h"
+#include "tools/batch_pictures.h"
 
-#include "canvas_state.h"
-#include "explorer_batch.h"
-#include "goingson.h"
-#include "julia_routines.h"
-#include "main_spool.h"
-#include "plexa.h"
-#include "ray_drawing.h"
+#include "graphics/canvas_state.h"
+#include "explorer/explorer_batch.h"
+#include "engine/goingson.h"
+#include "graphics/julia_routines.h"
+#include "graphics/main_spool.h"
+#include "engine/plexa.h"
+#include "graphics/ray_drawing.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch_options.h"
+#include "tools/batch_options.h"
 
 // Spools the legs of sp and the Julia set of the current polynomial to
 // options.julia_file at the Set Parameters window's default mapping (scale

@@ -1,6 +1,6 @@
-#include "batch_run.h"
+#include "tools/batch_run.h"
 
-#include "batch_pictures.h"
+#include "tools/batch_pictures.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,13 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine_state.h"
-#include "goingson.h"
-#include "lifting.h"
-#include "modal_quad_routines.h"
-#include "plexa.h"
-#include "readoff.h"
-#include "thurston_step.h"
+#include "engine/engine_state.h"
+#include "engine/goingson.h"
+#include "engine/lifting.h"
+#include "engine/modal_quad_routines.h"
+#include "engine/plexa.h"
+#include "engine/readoff.h"
+#include "engine/thurston_step.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "batch_options.h"
+#include "tools/batch_options.h"
 
 // Builds the plexa the options describe, lifts it, optionally lifts the
 // extra plexa, and writes the result to stdout: the Goings on text as the

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "batch_options.h"
-#include "batch_run.h"
+#include "tools/batch_options.h"
+#include "tools/batch_run.h"
 
 int main(int argc, char **argv) {
     BatchOptions options;

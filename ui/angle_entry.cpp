@@ -7,19 +7,19 @@
 #include <climits>
 #include <iterator>
 
-#include "angle_fit.h"
-#include "canvas_state.h"
-#include "commands.h"
-#include "complex.h"
-#include "digit_text.h"
-#include "goingson.h"
-#include "lifting.h"
-#include "main_plexa_view.h"
-#include "modal_quad_routines.h"
-#include "plexa.h"
-#include "plexa_items.h"
-#include "quiet_set.h"
-#include "ray_drawing.h"
+#include "ui/angle_fit.h"
+#include "graphics/canvas_state.h"
+#include "ui/commands.h"
+#include "engine/complex.h"
+#include "ui/digit_text.h"
+#include "engine/goingson.h"
+#include "engine/lifting.h"
+#include "ui/main_plexa_view.h"
+#include "engine/modal_quad_routines.h"
+#include "engine/plexa.h"
+#include "ui/plexa_items.h"
+#include "ui/quiet_set.h"
+#include "graphics/ray_drawing.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Overflow test for the unicritical angles that an expansion can produce.
-#include "angle_fit.h"
+#include "ui/angle_fit.h"
 
 bool unicritical_angle_fits(long num, long den, long deg) {
     long sum = 0;

@@ -1,9 +1,9 @@
-#include "canvas_items.h"
+#include "ui/canvas_items.h"
 
-#include "canvas_state.h"
-#include "plexa_items.h"
-#include "surface_view.h"
-#include "window_procs.h"
+#include "graphics/canvas_state.h"
+#include "ui/plexa_items.h"
+#include "explorer/window/surface_view.h"
+#include "ui/window_procs.h"
 
 #include <QLayout>
 #include <QMouseEvent>

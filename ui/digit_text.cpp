@@ -1,5 +1,5 @@
 // Digit arrays to and from the New 2 window's texts.
-#include "digit_text.h"
+#include "ui/digit_text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "flow_layout.h"
+#include "ui/flow_layout.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "frames.h"
+#include "ui/frames.h"
 
-#include "controls.h"
-#include "flow_layout.h"
-#include "k_main.h"
-#include "main_spool.h"
-#include "plexa_items.h"
+#include "ui/controls.h"
+#include "ui/flow_layout.h"
+#include "explorer/window/k_main.h"
+#include "graphics/main_spool.h"
+#include "ui/plexa_items.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "goingson_window.h"
+#include "ui/goingson_window.h"
 
-#include "goingson.h"
-#include "plexa_items.h"
+#include "engine/goingson.h"
+#include "ui/plexa_items.h"
 
 #include <QLayout>
 #include <QPlainTextEdit>

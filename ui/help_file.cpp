@@ -1,6 +1,6 @@
-#include "help_file.h"
+#include "ui/help_file.h"
 
-#include "helppath.h"
+#include "ui/helppath.h"
 
 #include <cstdlib>
 #include <fstream>

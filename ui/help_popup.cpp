@@ -1,7 +1,7 @@
-#include "help_popup.h"
+#include "ui/help_popup.h"
 
-#include "help_file.h"
-#include "plexa_items.h"
+#include "ui/help_file.h"
+#include "ui/plexa_items.h"
 
 #include <QApplication>
 #include <QCursor>

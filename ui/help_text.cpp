@@ -1,4 +1,4 @@
-#include "help_text.h"
+#include "ui/help_text.h"
 
 const char *help_text =
     "Getting help\n"

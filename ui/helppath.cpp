@@ -1,4 +1,4 @@
-#include "helppath.h"
+#include "ui/helppath.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
-#include "icon.h"
+#include "ui/icon.h"
 
-#include "complex.h"
-#include "plexa_items.h"
+#include "engine/complex.h"
+#include "ui/plexa_items.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,5 +1,5 @@
 // "%lf" reading and writing of the distance settings.
-#include "lf_text.h"
+#include "ui/lf_text.h"
 
 #include <cstdio>
 

@@ -1,15 +1,15 @@
 // Redrawing and rebuilding the main plexa.
-#include "main_plexa_view.h"
+#include "ui/main_plexa_view.h"
 
 #include <QPushButton>
 
-#include "canvas_state.h"
-#include "lifting.h"
-#include "modal_quad_routines.h"
-#include "plexa.h"
-#include "plexa_items.h"
-#include "ray_drawing.h"
-#include "readoff.h"
+#include "graphics/canvas_state.h"
+#include "engine/lifting.h"
+#include "engine/modal_quad_routines.h"
+#include "engine/plexa.h"
+#include "ui/plexa_items.h"
+#include "graphics/ray_drawing.h"
+#include "engine/readoff.h"
 
 void redraw_main_plexa() {
     clear_proc();

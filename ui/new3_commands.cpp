@@ -4,16 +4,16 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "canvas_state.h"
-#include "commands.h"
-#include "complex.h"
-#include "goingson.h"
-#include "lifting.h"
-#include "main_plexa_view.h"
-#include "new3_picture.h"
-#include "plexa.h"
-#include "plexa_items.h"
-#include "quiet_set.h"
+#include "graphics/canvas_state.h"
+#include "ui/commands.h"
+#include "engine/complex.h"
+#include "engine/goingson.h"
+#include "engine/lifting.h"
+#include "ui/main_plexa_view.h"
+#include "ui/new3_picture.h"
+#include "engine/plexa.h"
+#include "ui/plexa_items.h"
+#include "ui/quiet_set.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Drawing the two critical chords on the New 3 canvas.
-#include "new3_picture.h"
+#include "ui/new3_picture.h"
 
-#include "complex.h"
-#include "plexa_items.h"
-#include "surface.h"
+#include "engine/complex.h"
+#include "ui/plexa_items.h"
+#include "graphics/surface.h"
 
 namespace {
 

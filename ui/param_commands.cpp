@@ -10,15 +10,15 @@
 #include <cmath>
 #include <string>
 
-#include "c_numeric_locale.h"
-#include "canvas_state.h"
-#include "commands.h"
-#include "goingson.h"
-#include "julia_routines.h"
-#include "lf_text.h"
-#include "plexa_items.h"
-#include "quiet_set.h"
-#include "ray.h"
+#include "ui/c_numeric_locale.h"
+#include "graphics/canvas_state.h"
+#include "ui/commands.h"
+#include "engine/goingson.h"
+#include "graphics/julia_routines.h"
+#include "ui/lf_text.h"
+#include "ui/plexa_items.h"
+#include "ui/quiet_set.h"
+#include "engine/ray.h"
 
 namespace {
 

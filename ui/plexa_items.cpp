@@ -1,5 +1,5 @@
 // The windows, controls and interface state of the program, defined once.
-#include "plexa_items.h"
+#include "ui/plexa_items.h"
 
 QWidget *frame = nullptr;
 QWidget *goingson_frame = nullptr;

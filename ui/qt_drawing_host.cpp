@@ -1,7 +1,7 @@
-#include "qt_drawing_host.h"
+#include "ui/qt_drawing_host.h"
 
-#include "canvas_items.h"
-#include "plexa_items.h"
+#include "ui/canvas_items.h"
+#include "ui/plexa_items.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -9,8 +9,8 @@
 #ifndef PLEXAS_UI_QT_DRAWING_HOST_H
 #define PLEXAS_UI_QT_DRAWING_HOST_H
 
-#include "drawing_host.h"
-#include "throttled_poll.h"
+#include "graphics/drawing_host.h"
+#include "graphics/throttled_poll.h"
 
 #include <QObject>
 

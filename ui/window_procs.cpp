@@ -1,10 +1,10 @@
-#include "window_procs.h"
+#include "ui/window_procs.h"
 
-#include "controls.h"
-#include "frames.h"
-#include "k_main.h"
-#include "main_spool.h"
-#include "plexa_items.h"
+#include "ui/controls.h"
+#include "ui/frames.h"
+#include "explorer/window/k_main.h"
+#include "graphics/main_spool.h"
+#include "ui/plexa_items.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "explorer_canvas.h"
+#include "explorer/window/explorer_canvas.h"
 
 #include <QMouseEvent>
 
-#include "k_driver.h"
-#include "pen.h"
+#include "explorer/window/k_driver.h"
+#include "explorer/pen.h"
 
 QVector<QRgb> explorer_colors() {
     QVector<QRgb> colors(256);

@@ -1,4 +1,4 @@
-#include "k_driver.h"
+#include "explorer/window/k_driver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,15 +14,15 @@
 #include <cstdio>
 #include <string>
 
-#include "explorer_canvas.h"
-#include "explorer_commands.h"
-#include "explorer_record.h"
-#include "explorer_spool.h"
-#include "goingson.h"
-#include "lifting.h"
-#include "readoff.h"
-#include "view_maps.h"
-#include "zoom_box.h"
+#include "explorer/window/explorer_canvas.h"
+#include "explorer/explorer_commands.h"
+#include "explorer/explorer_record.h"
+#include "explorer/explorer_spool.h"
+#include "engine/goingson.h"
+#include "engine/lifting.h"
+#include "engine/readoff.h"
+#include "explorer/view_maps.h"
+#include "explorer/zoom_box.h"
 
 QPointer<ExplorerCanvas> M_canvas;
 QPointer<QMenu> menu;

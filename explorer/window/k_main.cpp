@@ -1,4 +1,4 @@
-#include "k_main.h"
+#include "explorer/window/k_main.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "c_marker.h"
-#include "distance_estimates.h"
-#include "explorer_canvas.h"
-#include "explorer_record.h"
-#include "explorer_spool.h"
-#include "k_driver.h"
-#include "lifting.h"
-#include "pen.h"
+#include "explorer/c_marker.h"
+#include "explorer/distance_estimates.h"
+#include "explorer/window/explorer_canvas.h"
+#include "explorer/explorer_record.h"
+#include "explorer/explorer_spool.h"
+#include "explorer/window/k_driver.h"
+#include "engine/lifting.h"
+#include "explorer/pen.h"
 
 QWidget *M_frame = nullptr;
 

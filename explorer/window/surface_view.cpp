@@ -1,4 +1,4 @@
-#include "surface_view.h"
+#include "explorer/window/surface_view.h"
 
 #include <QImage>
 #include <QPaintEvent>

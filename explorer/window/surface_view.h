@@ -9,7 +9,7 @@
 #ifndef PLEXAS_EXPLORER_WINDOW_SURFACE_VIEW_H
 #define PLEXAS_EXPLORER_WINDOW_SURFACE_VIEW_H
 
-#include "surface.h"
+#include "graphics/surface.h"
 
 #include <QRect>
 #include <QVector>

@@ -2,10 +2,10 @@
 // polynomials with the given critical portraits.
 #include <cmath>
 
-#include "engine_fixture.h"
-#include "lifting.h"
-#include "plexa.h"
-#include "readoff.h"
+#include "tests/engine/engine_fixture.h"
+#include "engine/lifting.h"
+#include "engine/plexa.h"
+#include "engine/readoff.h"
 
 using Convergence = EngineTest;
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine_state.h"
-#include "goingson.h"
-#include "ray.h"
+#include "engine/engine_state.h"
+#include "engine/goingson.h"
+#include "engine/ray.h"
 
 class EngineTest : public ::testing::Test {
 protected:

@@ -1,10 +1,10 @@
-#include "goingson.h"
+#include "engine/goingson.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 using GoingsOn = EngineTest;
 

@@ -1,10 +1,10 @@
-#include "lifting.h"
+#include "engine/lifting.h"
 
 #include <cmath>
 
-#include "cubic_roots.h"
-#include "engine_fixture.h"
-#include "readoff.h"
+#include "engine/cubic_roots.h"
+#include "tests/engine/engine_fixture.h"
+#include "engine/readoff.h"
 
 using Lifting = EngineTest;
 

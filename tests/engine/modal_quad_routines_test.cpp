@@ -1,11 +1,11 @@
-#include "modal_quad_routines.h"
+#include "engine/modal_quad_routines.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
-#include "lifting.h"
+#include "tests/engine/engine_fixture.h"
+#include "engine/lifting.h"
 
 using Angles = EngineTest;
 

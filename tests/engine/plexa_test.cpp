@@ -1,9 +1,9 @@
-#include "plexa.h"
+#include "engine/plexa.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 using Plexa = EngineTest;
 

@@ -1,8 +1,8 @@
-#include "ray.h"
+#include "engine/ray.h"
 
 #include <cmath>
 
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 using Legs = EngineTest;
 

@@ -1,11 +1,11 @@
-#include "readoff.h"
+#include "engine/readoff.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "engine_fixture.h"
-#include "lifting.h"
-#include "plexa.h"
+#include "tests/engine/engine_fixture.h"
+#include "engine/lifting.h"
+#include "engine/plexa.h"
 
 using ReadOff = EngineTest;
 

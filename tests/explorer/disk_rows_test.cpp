@@ -1,4 +1,4 @@
-#include "disk_rows.h"
+#include "explorer/disk_rows.h"
 
 #include <gtest/gtest.h>
 

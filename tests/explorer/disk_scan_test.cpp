@@ -1,4 +1,4 @@
-#include "disk_scan.h"
+#include "explorer/disk_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "c_marker.h"
-#include "distance_estimates.h"
-#include "explorer_commands.h"
-#include "explorer_fixture.h"
-#include "pen.h"
-#include "search_stacks.h"
-#include "view_maps.h"
+#include "explorer/c_marker.h"
+#include "explorer/distance_estimates.h"
+#include "explorer/explorer_commands.h"
+#include "tests/explorer/explorer_fixture.h"
+#include "explorer/pen.h"
+#include "explorer/search_stacks.h"
+#include "explorer/view_maps.h"
 
 namespace {
 

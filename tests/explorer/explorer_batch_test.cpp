@@ -1,4 +1,4 @@
-#include "explorer_batch.h"
+#include "explorer/explorer_batch.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <limits>
 
-#include "explorer_fixture.h"
-#include "lifting.h"
-#include "pen.h"
-#include "view_maps.h"
+#include "tests/explorer/explorer_fixture.h"
+#include "engine/lifting.h"
+#include "explorer/pen.h"
+#include "explorer/view_maps.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "explorer_commands.h"
+#include "explorer/explorer_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "explorer_fixture.h"
-#include "pen.h"
+#include "tests/explorer/explorer_fixture.h"
+#include "explorer/pen.h"
 
 namespace {
 

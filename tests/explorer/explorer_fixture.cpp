@@ -1,12 +1,12 @@
-#include "explorer_fixture.h"
+#include "tests/explorer/explorer_fixture.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "explorer_spool.h"
-#include "goingson.h"
-#include "lifting.h"
-#include "pen.h"
+#include "explorer/explorer_spool.h"
+#include "engine/goingson.h"
+#include "engine/lifting.h"
+#include "explorer/pen.h"
 
 void reset_explorer_globals() {
     explorer_spool_reset_globals();

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "explorer_record.h"
-#include "surface.h"
+#include "explorer/explorer_record.h"
+#include "graphics/surface.h"
 
 void reset_explorer_globals();
 

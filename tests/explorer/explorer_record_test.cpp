@@ -1,11 +1,11 @@
-#include "explorer_record.h"
+#include "explorer/explorer_record.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "distance_estimates.h"
-#include "explorer_fixture.h"
+#include "explorer/distance_estimates.h"
+#include "tests/explorer/explorer_fixture.h"
 
 namespace {
 

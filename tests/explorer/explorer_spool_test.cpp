@@ -1,4 +1,4 @@
-#include "explorer_spool.h"
+#include "explorer/explorer_spool.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <string>
 
-#include "c_marker.h"
-#include "disk_scan.h"
-#include "explorer_commands.h"
-#include "explorer_fixture.h"
-#include "pen.h"
-#include "view_maps.h"
-#include "zoom_box.h"
+#include "explorer/c_marker.h"
+#include "explorer/disk_scan.h"
+#include "explorer/explorer_commands.h"
+#include "tests/explorer/explorer_fixture.h"
+#include "explorer/pen.h"
+#include "explorer/view_maps.h"
+#include "explorer/zoom_box.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "marked_rows.h"
+#include "explorer/marked_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "explorer_fixture.h"
-#include "pen.h"
+#include "tests/explorer/explorer_fixture.h"
+#include "explorer/pen.h"
 
 namespace {
 

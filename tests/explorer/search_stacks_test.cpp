@@ -1,8 +1,8 @@
-#include "search_stacks.h"
+#include "explorer/search_stacks.h"
 
 #include <gtest/gtest.h>
 
-#include "explorer_fixture.h"
+#include "tests/explorer/explorer_fixture.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "view_maps.h"
+#include "explorer/view_maps.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "explorer_fixture.h"
-#include "surface.h"
+#include "tests/explorer/explorer_fixture.h"
+#include "graphics/surface.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "zoom_box.h"
+#include "explorer/zoom_box.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "explorer_fixture.h"
-#include "pen.h"
+#include "tests/explorer/explorer_fixture.h"
+#include "explorer/pen.h"
 
 namespace {
 

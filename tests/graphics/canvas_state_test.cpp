@@ -1,4 +1,4 @@
-#include "canvas_state.h"
+#include "graphics/canvas_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "canvas_stroke.h"
+#include "graphics/canvas_stroke.h"
 
-#include "main_canvas_fixture.h"
+#include "tests/graphics/main_canvas_fixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // own bound from |P'|.
 #include <cmath>
 
-#include "cubic_roots.h"
-#include "julia_fixture.h"
+#include "engine/cubic_roots.h"
+#include "tests/graphics/julia_fixture.h"
 
 namespace {
 

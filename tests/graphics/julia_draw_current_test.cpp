@@ -1,6 +1,6 @@
 // The scripted drawing with no display: chooses the family from the main
 // plexa and stops a drawing that would never end.
-#include "julia_fixture.h"
+#include "tests/graphics/julia_fixture.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "canvas_state.h"
-#include "drawing_host.h"
-#include "goingson.h"
-#include "julia_routines.h"
-#include "lifting.h"
-#include "main_spool.h"
-#include "plexa.h"
-#include "ray_drawing.h"
+#include "graphics/canvas_state.h"
+#include "graphics/drawing_host.h"
+#include "engine/goingson.h"
+#include "graphics/julia_routines.h"
+#include "engine/lifting.h"
+#include "graphics/main_spool.h"
+#include "engine/plexa.h"
+#include "graphics/ray_drawing.h"
 
 // What the program's host reports: mouse buttons stop a drawing, keys do not.
 enum class Input { kKeyPress, kKeyRelease, kMousePress, kMouseRelease };

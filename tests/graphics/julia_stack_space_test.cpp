@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "julia_fixture.h"
+#include "tests/graphics/julia_fixture.h"
 
 namespace {
 

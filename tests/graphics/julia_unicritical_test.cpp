@@ -2,8 +2,8 @@
 // how they are plotted and spooled, and how the start point is found.
 #include <cmath>
 
-#include "julia_fixture.h"
-#include "surface.h"
+#include "tests/graphics/julia_fixture.h"
+#include "graphics/surface.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ray.h"
+#include "engine/ray.h"
 
 // A new leg through the given points, foot first; the caller frees it.
 inline ray *leg_through(const std::vector<complex> &points) {

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "canvas_state.h"
-#include "engine_state.h"
-#include "goingson.h"
-#include "lifting.h"
-#include "main_spool.h"
-#include "plexa.h"
-#include "ray_drawing.h"
-#include "readoff.h"
-#include "surface.h"
+#include "graphics/canvas_state.h"
+#include "engine/engine_state.h"
+#include "engine/goingson.h"
+#include "engine/lifting.h"
+#include "graphics/main_spool.h"
+#include "engine/plexa.h"
+#include "graphics/ray_drawing.h"
+#include "engine/readoff.h"
+#include "graphics/surface.h"
 
 inline void reset_all_globals() {
     main_spool_reset_globals();

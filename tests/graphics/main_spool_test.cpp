@@ -1,4 +1,4 @@
-#include "main_spool.h"
+#include "graphics/main_spool.h"
 
 #include <sys/stat.h>
 
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "main_canvas_fixture.h"
-#include "png_fixture.h"
+#include "tests/graphics/main_canvas_fixture.h"
+#include "tests/graphics/png_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Mark Orbit (HilightNextRay).
-#include "ray_drawing.h"
+#include "graphics/ray_drawing.h"
 
-#include "main_canvas_fixture.h"
+#include "tests/graphics/main_canvas_fixture.h"
 
 namespace {
 

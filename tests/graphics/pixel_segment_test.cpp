@@ -1,4 +1,4 @@
-#include "pixel_segment.h"
+#include "graphics/pixel_segment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ray_drawing.h"
+#include "graphics/ray_drawing.h"
 
 #include <cmath>
 
-#include "leg_fixture.h"
-#include "main_canvas_fixture.h"
+#include "tests/graphics/leg_fixture.h"
+#include "tests/graphics/main_canvas_fixture.h"
 
 namespace {
 

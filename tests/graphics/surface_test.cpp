@@ -1,4 +1,4 @@
-#include "surface.h"
+#include "graphics/surface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The pump runs only once the interval has passed, at most stride - 1 calls
 // late, and the interval restarts after each pump.
-#include "throttled_poll.h"
+#include "graphics/throttled_poll.h"
 
 #include <gtest/gtest.h>
 

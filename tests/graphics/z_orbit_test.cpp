@@ -1,8 +1,8 @@
-#include "z_orbit.h"
+#include "graphics/z_orbit.h"
 
 #include <cmath>
 
-#include "main_canvas_fixture.h"
+#include "tests/graphics/main_canvas_fixture.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "batch_options.h"
-#include "batch_run.h"
+#include "tools/batch_options.h"
+#include "tools/batch_run.h"
 
 namespace {
 

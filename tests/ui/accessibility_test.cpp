@@ -1,9 +1,9 @@
 // What assistive tools and GUI test tools read.
-#include "plexa_windows_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
-#include "controls.h"
-#include "k_main.h"
-#include "plexa_items.h"
+#include "ui/controls.h"
+#include "explorer/window/k_main.h"
+#include "ui/plexa_items.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

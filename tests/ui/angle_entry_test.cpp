@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string>
 
-#include "commands_fixture.h"
-#include "lifting.h"
-#include "modal_quad_routines.h"
-#include "plexa.h"
-#include "plexa_items.h"
-#include "plexa_windows_fixture.h"
+#include "tests/ui/commands_fixture.h"
+#include "engine/lifting.h"
+#include "engine/modal_quad_routines.h"
+#include "engine/plexa.h"
+#include "ui/plexa_items.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The sums and products that form the critical angles of a unicritical plexa.
-#include "angle_fit.h"
+#include "ui/angle_fit.h"
 
 #include <gtest/gtest.h>
 

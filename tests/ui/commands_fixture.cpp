@@ -1,4 +1,4 @@
-#include "commands_fixture.h"
+#include "tests/ui/commands_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,9 +8,9 @@
 
 #include <cstdio>
 
-#include "plexa_items.h"
-#include "plexa_windows_fixture.h"
-#include "surface.h"
+#include "ui/plexa_items.h"
+#include "tests/ui/plexa_windows_fixture.h"
+#include "graphics/surface.h"
 
 LogMark::LogMark() : start_(goingson_text().size()) {}
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "complex.h"
+#include "engine/complex.h"
 
 class Surface;
 

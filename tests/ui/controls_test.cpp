@@ -1,8 +1,8 @@
 // Every control: window, order, kind, label, help key, start value, bounds
 // and whether it can be used at start.
-#include "plexa_windows_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
-#include "plexa_items.h"
+#include "ui/plexa_items.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

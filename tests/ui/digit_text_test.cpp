@@ -1,5 +1,5 @@
 // Digit arrays to and from the New 2 window's expansion texts.
-#include "digit_text.h"
+#include "ui/digit_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The main panel's left-to-right layout that wraps into rows.
-#include "flow_layout.h"
+#include "ui/flow_layout.h"
 
-#include "plexa_windows_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
 #include <QPushButton>
 #include <QWidget>

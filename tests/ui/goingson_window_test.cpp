@@ -1,11 +1,11 @@
 // The Goings on window as the log's sink.
-#include "goingson_window.h"
+#include "ui/goingson_window.h"
 
-#include "plexa_windows_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
-#include "goingson.h"
-#include "plexa_app.h"
-#include "plexa_items.h"
+#include "engine/goingson.h"
+#include "ui/plexa_app.h"
+#include "ui/plexa_items.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

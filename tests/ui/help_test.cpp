@@ -1,12 +1,12 @@
 // HELPPATH, the help file and F1.
-#include "plexa_windows_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
-#include "help_file.h"
-#include "help_popup.h"
-#include "k_main.h"
-#include "helppath.h"
-#include "plexa_app.h"
-#include "plexa_items.h"
+#include "ui/help_file.h"
+#include "ui/help_popup.h"
+#include "explorer/window/k_main.h"
+#include "ui/helppath.h"
+#include "ui/plexa_app.h"
+#include "ui/plexa_items.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

@@ -8,15 +8,15 @@
 #include <ostream>
 #include <string>
 
-#include "canvas_state.h"
-#include "commands_fixture.h"
-#include "julia_routines.h"
-#include "lifting.h"
-#include "modal_quad_routines.h"
-#include "plexa.h"
-#include "plexa_items.h"
-#include "plexa_windows_fixture.h"
-#include "ray.h"
+#include "graphics/canvas_state.h"
+#include "tests/ui/commands_fixture.h"
+#include "graphics/julia_routines.h"
+#include "engine/lifting.h"
+#include "engine/modal_quad_routines.h"
+#include "engine/plexa.h"
+#include "ui/plexa_items.h"
+#include "tests/ui/plexa_windows_fixture.h"
+#include "engine/ray.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The program's icon.
-#include "icon.h"
+#include "ui/icon.h"
 
-#include "plexa_windows_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
 #include <QImage>
 

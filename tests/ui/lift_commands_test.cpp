@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "canvas_state.h"
-#include "commands_fixture.h"
-#include "julia_routines.h"
-#include "lifting.h"
-#include "pen.h"
-#include "plexa.h"
-#include "plexa_items.h"
-#include "plexa_windows_fixture.h"
-#include "ray_drawing.h"
-#include "surface.h"
+#include "graphics/canvas_state.h"
+#include "tests/ui/commands_fixture.h"
+#include "graphics/julia_routines.h"
+#include "engine/lifting.h"
+#include "explorer/pen.h"
+#include "engine/plexa.h"
+#include "ui/plexa_items.h"
+#include "tests/ui/plexa_windows_fixture.h"
+#include "graphics/ray_drawing.h"
+#include "graphics/surface.h"
 
 using LiftCommands = PlexaWindowsTest;
 

@@ -1,11 +1,11 @@
 // Mark Orbit and Clear through the real buttons, on the start-up plexa.
-#include "plexa_windows_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
-#include "canvas_state.h"
-#include "plexa.h"
-#include "plexa_items.h"
-#include "ray_drawing.h"
-#include "surface.h"
+#include "graphics/canvas_state.h"
+#include "engine/plexa.h"
+#include "ui/plexa_items.h"
+#include "graphics/ray_drawing.h"
+#include "graphics/surface.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 // New 3: the "Set Angles" active state and the critical-angle picture.
 #include <QPushButton>
 
-#include "commands_fixture.h"
-#include "new3_picture.h"
-#include "plexa_items.h"
-#include "plexa_windows_fixture.h"
-#include "surface.h"
+#include "tests/ui/commands_fixture.h"
+#include "ui/new3_picture.h"
+#include "ui/plexa_items.h"
+#include "tests/ui/plexa_windows_fixture.h"
+#include "graphics/surface.h"
 
 using New3Commands = PlexaWindowsTest;
 

@@ -3,13 +3,13 @@
 #include <QDoubleSpinBox>
 #include <QSlider>
 
-#include "canvas_state.h"
-#include "commands.h"
-#include "commands_fixture.h"
-#include "julia_routines.h"
-#include "plexa_items.h"
-#include "plexa_windows_fixture.h"
-#include "ray.h"
+#include "graphics/canvas_state.h"
+#include "ui/commands.h"
+#include "tests/ui/commands_fixture.h"
+#include "graphics/julia_routines.h"
+#include "ui/plexa_items.h"
+#include "tests/ui/plexa_windows_fixture.h"
+#include "engine/ray.h"
 
 using ParamCommands = PlexaWindowsTest;
 

@@ -1,8 +1,8 @@
 // The main window's "PostScript Spool" toggle.
-#include "plexa_windows_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
-#include "main_spool.h"
-#include "plexa_items.h"
+#include "graphics/main_spool.h"
+#include "ui/plexa_items.h"
 
 #include <QPushButton>
 

@@ -1,12 +1,12 @@
 // The drawing host: busy pointer, grab, input swallowed while drawing, a
 // mouse button stops the drawing.
-#include "qt_drawing_host.h"
+#include "ui/qt_drawing_host.h"
 
-#include "plexa_windows_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
-#include "drawing_host.h"
-#include "julia_routines.h"
-#include "plexa_items.h"
+#include "graphics/drawing_host.h"
+#include "graphics/julia_routines.h"
+#include "ui/plexa_items.h"
 
 #include <QDoubleSpinBox>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
 // Start-up: the windows, the Goings on text, the blank canvas, the plexas.
-#include "plexa_windows_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
-#include "canvas_items.h"
-#include "canvas_state.h"
-#include "goingson_window.h"
-#include "lifting.h"
-#include "plexa.h"
-#include "plexa_app.h"
-#include "plexa_items.h"
-#include "surface.h"
+#include "ui/canvas_items.h"
+#include "graphics/canvas_state.h"
+#include "ui/goingson_window.h"
+#include "engine/lifting.h"
+#include "engine/plexa.h"
+#include "ui/plexa_app.h"
+#include "ui/plexa_items.h"
+#include "graphics/surface.h"
 
 #include <QIcon>
 #include <QPlainTextEdit>

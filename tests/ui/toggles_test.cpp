@@ -1,8 +1,8 @@
 // Showing and hiding the secondary windows from the main panel's toggles.
-#include "plexa_windows_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
-#include "k_main.h"
-#include "plexa_items.h"
+#include "explorer/window/k_main.h"
+#include "ui/plexa_items.h"
 
 #include <QPushButton>
 

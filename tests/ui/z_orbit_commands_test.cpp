@@ -1,9 +1,9 @@
 // The orbit of Z through the Iterate Z and Reset Z buttons.
-#include "canvas_state.h"
-#include "commands_fixture.h"
-#include "lifting.h"
-#include "plexa_windows_fixture.h"
-#include "surface.h"
+#include "graphics/canvas_state.h"
+#include "tests/ui/commands_fixture.h"
+#include "engine/lifting.h"
+#include "tests/ui/plexa_windows_fixture.h"
+#include "graphics/surface.h"
 
 using ZOrbitCommands = PlexaWindowsTest;
 

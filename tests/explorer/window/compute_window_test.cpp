@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "explorer_canvas.h"
-#include "explorer_record.h"
-#include "explorer_window_fixture.h"
-#include "goingson.h"
-#include "k_driver.h"
-#include "k_main.h"
-#include "lifting.h"
-#include "pen.h"
-#include "view_maps.h"
+#include "explorer/window/explorer_canvas.h"
+#include "explorer/explorer_record.h"
+#include "tests/explorer/window/explorer_window_fixture.h"
+#include "engine/goingson.h"
+#include "explorer/window/k_driver.h"
+#include "explorer/window/k_main.h"
+#include "engine/lifting.h"
+#include "explorer/pen.h"
+#include "explorer/view_maps.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "explorer_window_fixture.h"
+#include "tests/explorer/window/explorer_window_fixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
 
-#include "engine_state.h"
-#include "explorer_canvas.h"
-#include "explorer_record.h"
-#include "explorer_spool.h"
-#include "k_driver.h"
-#include "k_main.h"
-#include "pen.h"
+#include "engine/engine_state.h"
+#include "explorer/window/explorer_canvas.h"
+#include "explorer/explorer_record.h"
+#include "explorer/explorer_spool.h"
+#include "explorer/window/k_driver.h"
+#include "explorer/window/k_main.h"
+#include "explorer/pen.h"
 
 // Under LeakSanitizer: fontconfig keeps its caches until the process ends
 // (the application object is never destroyed), which is not our leak.

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "surface.h"
+#include "graphics/surface.h"
 
 // The test program's one QApplication, made on first use.
 void ensure_application();

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "explorer_canvas.h"
-#include "explorer_record.h"
-#include "explorer_window_fixture.h"
-#include "k_driver.h"
-#include "k_main.h"
-#include "pen.h"
+#include "explorer/window/explorer_canvas.h"
+#include "explorer/explorer_record.h"
+#include "tests/explorer/window/explorer_window_fixture.h"
+#include "explorer/window/k_driver.h"
+#include "explorer/window/k_main.h"
+#include "explorer/pen.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The canvas widget shows its surface through the colour table.
-#include "surface_view.h"
+#include "explorer/window/surface_view.h"
 
 #include <gtest/gtest.h>
 
-#include "explorer_window_fixture.h"
+#include "tests/explorer/window/explorer_window_fixture.h"
 
 #include <QApplication>
 #include <QColor>
