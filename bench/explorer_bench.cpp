@@ -14,8 +14,8 @@
 #include "explorer/explorer_commands.h"
 #include "explorer/explorer_record.h"
 #include "explorer/pen.h"
-#include "graphics/surface.h"
 #include "explorer/view_maps.h"
+#include "graphics/surface.h"
 
 namespace {
 
@@ -81,7 +81,9 @@ BENCHMARK(BM_DiskFillingScan)->Unit(benchmark::kMillisecond);
 
 // As the window runs Compute: a pump every 256 steps (here one that shows
 // nothing), before which the disks of those steps are painted.
-bool no_display() { return true; }
+bool no_display() {
+    return true;
+}
 
 void BM_DiskFillingScanPumped(benchmark::State &state) {
     Explorer explorer;
@@ -95,7 +97,9 @@ BENCHMARK(BM_DiskFillingScanPumped)->Unit(benchmark::kMillisecond);
 
 // As a spooled Compute draws, without the file: every span of every disk
 // through a line routine other than line_to.
-void span_by_span(int x, int y) { line_to(x, y); }
+void span_by_span(int x, int y) {
+    line_to(x, y);
+}
 
 void BM_DiskFillingScanSpanBySpan(benchmark::State &state) {
     Explorer explorer;

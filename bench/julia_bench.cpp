@@ -14,12 +14,12 @@
 #include <map>
 #include <string>
 
+#include "engine/lifting.h"
+#include "engine/plexa.h"
 #include "graphics/canvas_state.h"
 #include "graphics/drawing_host.h"
 #include "graphics/julia_routines.h"
-#include "engine/lifting.h"
 #include "graphics/main_spool.h"
-#include "engine/plexa.h"
 #include "graphics/surface.h"
 #include "graphics/throttled_poll.h"
 
@@ -47,7 +47,7 @@ void report_points(benchmark::State &state, long points_per_drawing) {
 // A host as the program's: pumps through a ThrottledPoll; the pump here
 // only counts (there are no events to process without a display).
 class ThrottledHost : public DrawingHost {
-public:
+  public:
     ThrottledHost() : throttle_([this] { ++pumped; }) {}
     void set_busy(bool) override {}
     void grab_mouse(bool grab) override {
@@ -59,7 +59,7 @@ public:
     }
     long pumped = 0;
 
-private:
+  private:
     ThrottledPoll throttle_;
 };
 
@@ -84,7 +84,8 @@ void BM_JuliaThrottledHost(benchmark::State &state) {
     drawing_host = &host;
     for (auto _ : state) DoJulia();
     report_points(state, julia_points_visited);
-    state.counters["pumps"] = benchmark::Counter(static_cast<double>(host.pumped), benchmark::Counter::kAvgIterations);
+    state.counters["pumps"] =
+        benchmark::Counter(static_cast<double>(host.pumped), benchmark::Counter::kAvgIterations);
     drawing_host = nullptr;
 }
 
@@ -118,7 +119,7 @@ BENCHMARK(BM_JuliaThrottledHost)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's points per second to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run> &runs) override {
         // With --benchmark_repetitions the median is kept, else the one run.
@@ -139,15 +140,17 @@ public:
         double bare = rate("BM_BareLibmLoop"), bare_display = rate("BM_JuliaNoDisplay");
         double surface = rate("BM_JuliaOnSurface"), host = rate("BM_JuliaThrottledHost");
         if (bare > 0 && bare_display > 0)
-            std::printf("drawing, no display / bare loop: %.2fx slower (target <= 1.5)\n", bare / bare_display);
+            std::printf("drawing, no display / bare loop: %.2fx slower (target <= 1.5)\n",
+                        bare / bare_display);
         if (bare > 0 && surface > 0)
-            std::printf("drawing on a 1500x1500 surface / bare loop: %.2fx slower\n", bare / surface);
+            std::printf("drawing on a 1500x1500 surface / bare loop: %.2fx slower\n",
+                        bare / surface);
         if (bare_display > 0 && host > 0)
             std::printf("throttled host's poll + pump on top: %+.1f %% (target < 10 %%)\n",
                         100.0 * (bare_display / host - 1.0));
     }
 
-private:
+  private:
     double rate(const std::string &name) const {
         auto it = rate_.find(name);
         return it == rate_.end() ? 0.0 : it->second;

@@ -66,8 +66,8 @@ void BM_LiftPlexaOf101Legs(benchmark::State &state) {
     }
     state.counters["legs"] = static_cast<double>(sp.length[0]);
     state.counters["nodes"] = static_cast<double>(nodes);
-    state.counters["nodes/s"] =
-        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
     start.release();
     engine_reset_globals();
 }

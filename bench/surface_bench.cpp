@@ -22,8 +22,12 @@ void draw_line(benchmark::State &state, int x0, int y0, int x1, int y1) {
     }
 }
 
-void BM_LineOnCanvas(benchmark::State &state) { draw_line(state, 0, 100, 1499, 1400); }
-void BM_LineOneEndFar(benchmark::State &state) { draw_line(state, 0, 100, kPixelLimit, 87 * (kPixelLimit / 100)); }
+void BM_LineOnCanvas(benchmark::State &state) {
+    draw_line(state, 0, 100, 1499, 1400);
+}
+void BM_LineOneEndFar(benchmark::State &state) {
+    draw_line(state, 0, 100, kPixelLimit, 87 * (kPixelLimit / 100));
+}
 void BM_LineBothEndsAtIntLimits(benchmark::State &state) {
     draw_line(state, INT_MIN, INT_MIN + 7, INT_MAX, INT_MAX - 5);
 }

@@ -24,10 +24,18 @@ constexpr double kPi = 3.14159265358979;
 // (r cos theta, r sin theta); theta in radians.
 complex polar(double r, double theta);
 
-inline complex c_add(complex a, complex b) { return {a.x + b.x, a.y + b.y}; }
-inline complex c_sub(complex a, complex b) { return {a.x - b.x, a.y - b.y}; }
-inline complex c_scale(complex a, double s) { return {s * a.x, s * a.y}; }
-inline complex c_neg(complex a) { return {-a.x, -a.y}; }
+inline complex c_add(complex a, complex b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline complex c_sub(complex a, complex b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline complex c_scale(complex a, double s) {
+    return {s * a.x, s * a.y};
+}
+inline complex c_neg(complex a) {
+    return {-a.x, -a.y};
+}
 inline complex c_mul(complex a, complex b) {
     complex t = {a.x * b.x - a.y * b.y, a.x * b.y + a.y * b.x};
     return t;
@@ -36,9 +44,15 @@ inline complex c_inv(complex b) {
     double n = b.x * b.x + b.y * b.y;
     return {b.x / n, -b.y / n};
 }
-inline complex c_div(complex a, complex b) { return c_mul(c_inv(b), a); }
-inline double c_abs2(complex a) { return a.x * a.x + a.y * a.y; }
-inline double c_abs(complex a) { return std::sqrt(a.x * a.x + a.y * a.y); }
+inline complex c_div(complex a, complex b) {
+    return c_mul(c_inv(b), a);
+}
+inline double c_abs2(complex a) {
+    return a.x * a.x + a.y * a.y;
+}
+inline double c_abs(complex a) {
+    return std::sqrt(a.x * a.x + a.y * a.y);
+}
 
 // Angle in radians in [0, kTwoPi): 0 for an exact zero (atan2 not called),
 // otherwise atan2 plus kTwoPi when negative.  A NaN part counts as non-zero.

@@ -2,9 +2,13 @@
 
 namespace {
 
-bool is_zero(complex a) { return a.x == 0.0 && a.y == 0.0; }
+bool is_zero(complex a) {
+    return a.x == 0.0 && a.y == 0.0;
+}
 
-complex halve(complex a) { return {a.x / 2.0, a.y / 2.0}; }
+complex halve(complex a) {
+    return {a.x / 2.0, a.y / 2.0};
+}
 
 // Roots of w^3 + A w = 0 when Cardano's u vanishes on both square-root signs
 // (A so small that A^3/27 underflows beside B^2/4 == 0): the order is the one

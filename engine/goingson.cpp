@@ -14,8 +14,7 @@ std::string memory_log;
 void memory_sink(const char *text, void *) {
     try {
         memory_log += text;
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 GoingsOnSink current_sink = memory_sink;
@@ -58,9 +57,13 @@ void goingson_stdout_sink(const char *text, void *) {
     std::fputs(text, stdout);
 }
 
-const std::string &goingson_memory() { return memory_log; }
+const std::string &goingson_memory() {
+    return memory_log;
+}
 
-bool goingson_at_line_start() { return at_line_start; }
+bool goingson_at_line_start() {
+    return at_line_start;
+}
 
 void goingson_reset() {
     memory_log.clear();

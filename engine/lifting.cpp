@@ -55,7 +55,7 @@ ray *lift_ray(const ray *leg, long num, long den, int num_crit_pts) {
     for (node *n = made->prev; n != nullptr; n = n->prev) {
         // A broken back link in the old leg ends the walk early; the rest of
         // the new leg then repeats the last preimage, which weeding removes.
-        n->node = old == nullptr ? made->node
+        n->node = old == nullptr      ? made->node
                   : num_crit_pts == 1 ? closest_root(old->node, made->node)
                                       : closest_root1(old->node, made->node);
         made = n;
@@ -85,16 +85,16 @@ void lift_plexa(plexa *p) {
         long len = p->length[k];
         if (len <= 2) continue;
         if (p->pivotray[k] == nullptr) {
-            goingson_printf("\n Orbit %d not lifted: it has no pivot copy "
-                            "(read the polynomial off first).",
-                            k);
+            goingson_printf(
+                "\n Orbit %d not lifted: it has no pivot copy "
+                "(read the polynomial off first).",
+                k);
             continue;
         }
         for (long i = 2; i <= len - 2; ++i) {
             replace_by_lift(&p->rays[k][i], p->rays[k][i + 1], p->num[k][i], p->den[k], ncp);
         }
-        replace_by_lift(&p->rays[k][len - 1], p->pivotray[k], p->num[k][len - 1], p->den[k],
-                        ncp);
+        replace_by_lift(&p->rays[k][len - 1], p->pivotray[k], p->num[k][len - 1], p->den[k], ncp);
         free_ray(p->pivotray[k]);
         p->pivotray[k] = nullptr;
     }
@@ -118,8 +118,7 @@ void lift_X_plexa(plexa *p) {
         replace_by_lift(&p->rays[0][i], p->rays[0][i + 1], p->num[0][i], p->den[0], ncp);
     }
     if (len > 2) {
-        replace_by_lift(&p->rays[0][len - 1], p->pivotray[0], p->num[0][len - 1], p->den[0],
-                        ncp);
+        replace_by_lift(&p->rays[0][len - 1], p->pivotray[0], p->num[0][len - 1], p->den[0], ncp);
     }
     free_ray(p->pivotray[0]);
     p->pivotray[0] = nullptr;

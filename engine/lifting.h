@@ -6,10 +6,10 @@
 #include "engine/plexa.h"
 
 // The current polynomial (owned here; written by setABC and the explorer).
-extern long d;       // degree setting, start 2
-extern complex C;    // start (-1, 0)
-extern complex A;    // start (0, 0)
-extern complex B;    // start (0, 0)
+extern long d;     // degree setting, start 2
+extern complex C;  // start (-1, 0)
+extern complex A;  // start (0, 0)
+extern complex B;  // start (0, 0)
 
 // The solution z of z^d + C = a nearest to b (reads d, C): the candidate
 // c_root(a - C, d, k) of least squared distance, ties to the lowest k, and

@@ -52,7 +52,9 @@ bool divide_both(long *a, long *b, long g) {
     return true;
 }
 
-bool valid_count(long n) { return n >= 0 && n <= kMaxDigits; }
+bool valid_count(long n) {
+    return n >= 0 && n <= kMaxDigits;
+}
 
 }  // namespace
 

@@ -11,8 +11,8 @@ constexpr int kDigitArraySize = 100;  // element 0 is the count, 1..99 digits
 extern long num, den;
 extern long Leading_Part[kDigitArraySize];
 extern long Repeating_Part[kDigitArraySize];
-extern double THETA;        // num/den of the last sector-sequence computation
-extern char sec_str[500];   // text of the last sector sequence
+extern double THETA;       // num/den of the last sector-sequence computation
+extern char sec_str[500];  // text of the last sector sequence
 
 // x to the power |y|, in O(log |y|) steps; a power that does not fit in 64
 // bits wraps modulo 2^64 (callers that need it exact check for themselves).

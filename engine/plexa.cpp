@@ -127,11 +127,10 @@ void append_summary(const plexa *p, long num11, long num12) {
     }
     goingson_append("\n\n");
     if (p->Num_Crit_Pts > 1) goingson_append("Two orbits in the ");
-    goingson_printf("plexa with %ld preperiodic and %ld periodic legs", preperiodic,
-                    periodic);
+    goingson_printf("plexa with %ld preperiodic and %ld periodic legs", preperiodic, periodic);
     if (p->Num_Crit_Pts > 1) {
-        goingson_printf("\n second plexa has %ld preperiodic and %ld periodic legs",
-                        p->pivot[1], p->length[1] - p->pivot[1]);
+        goingson_printf("\n second plexa has %ld preperiodic and %ld periodic legs", p->pivot[1],
+                        p->length[1] - p->pivot[1]);
     }
 }
 
@@ -151,8 +150,8 @@ ray *make_initial_leg(long num, long den) {
     return leg;
 }
 
-void plexa_init(plexa *p, long deg, long num11, long num12, long den1, long num21,
-                long num22, long den2) {
+void plexa_init(plexa *p, long deg, long num11, long num12, long den1, long num21, long num22,
+                long den2) {
     null_slots(p);
     p->deg = static_cast<int>(deg);
     p->num[0][0] = num11;

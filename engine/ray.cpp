@@ -54,9 +54,10 @@ LegReportScope::LegReportScope() {
 LegReportScope::~LegReportScope() {
     if (--report_depth != 0) return;
     if (ray_node_limit_hits > hits_at_scope_start) {
-        goingson_printf("\n Fill stopped: a leg reached the limit of %d nodes; "
-                        "raise Fill Distance.",
-                        kRayNodeLimit);
+        goingson_printf(
+            "\n Fill stopped: a leg reached the limit of %d nodes; "
+            "raise Fill Distance.",
+            kRayNodeLimit);
     }
     memory_reported = false;
 }

@@ -10,15 +10,15 @@
 #include "engine/complex.h"
 
 struct node {
-    complex node;        // position in the plane
-    struct node *next;   // one step farther out
-    struct node *prev;   // one step farther in
+    complex node;       // position in the plane
+    struct node *next;  // one step farther out
+    struct node *prev;  // one step farther in
 };
 
 struct ray {
-    int length;          // number of nodes
-    struct node *ray;    // the foot
-    struct node *end;    // the far end
+    int length;        // number of nodes
+    struct node *ray;  // the foot
+    struct node *end;  // the far end
 };
 
 // Pruning settings (owned here; edited in the Set Parameters window).
@@ -64,7 +64,7 @@ void report_out_of_memory();
 // "\n Fill stopped: a leg reached the limit of 100000 nodes; raise Fill Distance."
 // if any prune_ray of the operation stopped filling at kRayNodeLimit.
 class LegReportScope {
-public:
+  public:
     LegReportScope();
     ~LegReportScope();
     LegReportScope(const LegReportScope &) = delete;

@@ -190,4 +190,6 @@ void dispABC() {
     }
 }
 
-void readoff_reset_globals() { shift = 0; }
+void readoff_reset_globals() {
+    shift = 0;
+}

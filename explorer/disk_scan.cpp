@@ -74,7 +74,9 @@ void queue_neighbours(gptr g, int sset, int i, int j, int radiusi) {
 }
 
 // The state byte of class icnt.
-unsigned char class_state(int icnt) { return static_cast<unsigned char>(icnt % 254); }
+unsigned char class_state(int icnt) {
+    return static_cast<unsigned char>(icnt % 254);
+}
 
 // Clamps columns *i1..*i2 of row j to the canvas; false when none of them is
 // on it (or the row is off it).
@@ -209,9 +211,13 @@ bool pixels_only(const gptr g) {
 
 }  // namespace
 
-int step_kqt(gptr g) { return one_step<false>(g); }
+int step_kqt(gptr g) {
+    return one_step<false>(g);
+}
 
-bool scan_may_paint_later(gptr g) { return pixels_only(g) && nothing_filled(g); }
+bool scan_may_paint_later(gptr g) {
+    return pixels_only(g) && nothing_filled(g);
+}
 
 long scan_steps(gptr g, long steps, bool paint_later) {
     if (!paint_later || !pixels_only(g)) return steps_of<false>(g, steps);
@@ -220,7 +226,9 @@ long scan_steps(gptr g, long steps, bool paint_later) {
     return made;
 }
 
-void fill_disk(gptr g, int i, int j, int radius, int icnt) { fill_disk_rows<false>(g, i, j, radius, icnt); }
+void fill_disk(gptr g, int i, int j, int radius, int icnt) {
+    fill_disk_rows<false>(g, i, j, radius, icnt);
+}
 
 void lines(gptr g, int i, int j, int x, int y, int icnt) {
     const unsigned char state = class_state(icnt);
@@ -234,4 +242,6 @@ void lines(gptr g, int i, int j, int x, int y, int icnt) {
     span(i - y, i + y, j + x);
 }
 
-void fill_icnt(gptr g, int i1, int i2, int j, int icnt) { mark_span(g, i1, i2, j, class_state(icnt)); }
+void fill_icnt(gptr g, int i1, int i2, int j, int icnt) {
+    mark_span(g, i1, i2, j, class_state(icnt));
+}

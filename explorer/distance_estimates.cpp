@@ -7,7 +7,9 @@ namespace {
 const complex kOne = {1.0, 0.0};
 const complex kZero = {0.0, 0.0};
 
-complex twice(complex a) { return c_scale(a, 2.0); }
+complex twice(complex a) {
+    return c_scale(a, 2.0);
+}
 
 // The Koebe-style estimate shared by both spaces: |z| ln|z| / (2 |dz|).
 double exterior_estimate(complex z, complex dz) {
@@ -112,8 +114,8 @@ complex newton(complex x0, int p, complex c) {
     return x;
 }
 
-void setdist_m(const complex *c, int iterations, double escape, int *icnt,
-               double *distance, complex *seq, double epsilon) {
+void setdist_m(const complex *c, int iterations, double escape, int *icnt, double *distance,
+               complex *seq, double epsilon) {
     complex dfdc;
     int n = iterate2_m(*c, iterations, escape, seq, &dfdc);
     if (n <= iterations) {
@@ -125,8 +127,8 @@ void setdist_m(const complex *c, int iterations, double escape, int *icnt,
     *distance = interior_estimate(seq, iterations, *c, epsilon);
 }
 
-void setdist_j(double cx, double cy, double zx, double zy, int iterations,
-               double escape, int *icnt, double *distance) {
+void setdist_j(double cx, double cy, double zx, double zy, int iterations, double escape, int *icnt,
+               double *distance) {
     complex c = {cx, cy}, z = {zx, zy}, dz = kOne;
     if (c_abs2(z) > escape) {
         *icnt = 0;

@@ -27,14 +27,14 @@ constexpr int kMinIterations = 10;
 // passes a hundredth of a pixel).  Writes the escape index to *icnt and the
 // estimate to *distance.  A cycle whose refined point is not a number gives a
 // NaN estimate (IEEE rules, no traps); callers reject it.
-void setdist_m(const complex *c, int iterations, double escape, int *icnt,
-               double *distance, complex *seq, double epsilon);
+void setdist_m(const complex *c, int iterations, double escape, int *icnt, double *distance,
+               complex *seq, double epsilon);
 
 // Dynamical space.  (cx, cy) the fixed parameter, (zx, zy) the start z0.
 // A start with |z0|^2 > escape gives *icnt = 0 and the estimate of z0 itself
 // (derivative 1); a bounded orbit gives iterations + 1 and 0.
-void setdist_j(double cx, double cy, double zx, double zy, int iterations,
-               double escape, int *icnt, double *distance);
+void setdist_j(double cx, double cy, double zx, double zy, int iterations, double escape, int *icnt,
+               double *distance);
 
 // Orbit of 0 under z^2 + c stored in seq[0..k]: returns the escape index k
 // (the escaping value is stored) or iterations + 1 with seq[0..iterations]

@@ -4,15 +4,17 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/lifting.h"
 #include "explorer/distance_estimates.h"
 #include "explorer/explorer_commands.h"
-#include "engine/lifting.h"
 #include "explorer/pen.h"
 #include "graphics/surface.h"
 
 namespace {
 
-bool finite(complex z) { return std::isfinite(z.x) && std::isfinite(z.y); }
+bool finite(complex z) {
+    return std::isfinite(z.x) && std::isfinite(z.y);
+}
 
 // Why the job cannot run, or an empty string.
 std::string job_error(const ExplorerBatchJob &job) {

@@ -11,13 +11,13 @@
 class Surface;
 
 struct ExplorerBatchJob {
-    int mode = kParameterSpace;       // kParameterSpace or kDynamicalSpace
-    int iterations = 126;             // kMinIterations .. kMaxIterations
-    bool has_view = false;            // false: the space's default view
-    complex center = {0.0, 0.0};      // view centre (plane units) when has_view
-    double radius = 0.0;              // view half-side (plane units, > 0) when has_view
-    bool has_c = false;               // false: the global C
-    complex c = {0.0, 0.0};           // the parameter of dynamical space when has_c
+    int mode = kParameterSpace;                // kParameterSpace or kDynamicalSpace
+    int iterations = 126;                      // kMinIterations .. kMaxIterations
+    bool has_view = false;                     // false: the space's default view
+    complex center = {0.0, 0.0};               // view centre (plane units) when has_view
+    double radius = 0.0;                       // view half-side (plane units, > 0) when has_view
+    bool has_c = false;                        // false: the global C
+    complex c = {0.0, 0.0};                    // the parameter of dynamical space when has_c
     std::string ps_path = kExplorerSpoolFile;  // where the "plexa1.ps" format goes
 };
 

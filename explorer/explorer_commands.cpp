@@ -8,7 +8,9 @@
 #include "explorer/pen.h"
 #include "explorer/view_maps.h"
 
-int clamp_iterations(int n) { return std::clamp(n, kMinIterations, kMaxIterations); }
+int clamp_iterations(int n) {
+    return std::clamp(n, kMinIterations, kMaxIterations);
+}
 
 void clear_explorer_canvas() {
     if (M_pw != nullptr) M_pw->rop(0, 0, width, width, kRopCopy, kExplorerBackground);

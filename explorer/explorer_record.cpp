@@ -63,7 +63,8 @@ gptr create_gstruct() {
     p.seq = static_cast<complex *>(checked_alloc(sizeof(complex) * (kMaxIterations + 1), "seq"));
     for (auto &set : p.stack)
         for (kqt_stack &s : set)
-            s.data = static_cast<kqt_datum *>(checked_alloc(sizeof(kqt_datum) * kStackCapacity, "data"));
+            s.data =
+                static_cast<kqt_datum *>(checked_alloc(sizeof(kqt_datum) * kStackCapacity, "data"));
     std::size_t pixels = static_cast<std::size_t>(p.width) * p.width;
     g->icnt = static_cast<unsigned char *>(checked_alloc(pixels, "icnt"));
     g->icnt2color = static_cast<short *>(checked_alloc(sizeof(short) * kClassColors, "icnt2color"));

@@ -16,10 +16,10 @@
 constexpr int kParameterSpace = 2;  // pict.mode: the Mandelbrot set of z^2 + c
 constexpr int kDynamicalSpace = 3;  // pict.mode: the filled Julia set of z^2 + c
 
-constexpr int kUnfilled = 255;      // icnt byte of a pixel not yet filled
-constexpr int kNearClass = 0;       // did not escape, or a disk below pict.delta
+constexpr int kUnfilled = 255;  // icnt byte of a pixel not yet filled
+constexpr int kNearClass = 0;   // did not escape, or a disk below pict.delta
 constexpr int kFarClass = 127;
-constexpr int kClassColors = 130;   // entries of icnt2color
+constexpr int kClassColors = 130;  // entries of icnt2color
 constexpr int kStackCapacity = 2000;
 constexpr int kStackSets = 2;
 constexpr int kStacksPerSet = 3;
@@ -39,20 +39,20 @@ struct kqt_stack {
 };
 
 struct kqt_picture {
-    int done;           // 1 once the raster scan has passed the last pixel
-    int width;          // canvas side in pixels
-    int iterations;     // iteration limit for the estimates
-    double escape;      // bound on |z|^2
-    complex center;     // plane point at the middle of the canvas
-    double radius;      // half-side of the view, plane units
-    complex c;          // the fixed parameter of dynamical space
-    double delta;       // class threshold on the disk radius, pixels
-    double recur;       // disk radius (pixels) from which neighbours are queued
-    int mode;           // kParameterSpace or kDynamicalSpace
-    int i, j;           // raster position of the last seed
-    complex *seq;       // orbit buffer, kMaxIterations + 1 entries, owned
+    int done;        // 1 once the raster scan has passed the last pixel
+    int width;       // canvas side in pixels
+    int iterations;  // iteration limit for the estimates
+    double escape;   // bound on |z|^2
+    complex center;  // plane point at the middle of the canvas
+    double radius;   // half-side of the view, plane units
+    complex c;       // the fixed parameter of dynamical space
+    double delta;    // class threshold on the disk radius, pixels
+    double recur;    // disk radius (pixels) from which neighbours are queued
+    int mode;        // kParameterSpace or kDynamicalSpace
+    int i, j;        // raster position of the last seed
+    complex *seq;    // orbit buffer, kMaxIterations + 1 entries, owned
     kqt_stack stack[kStackSets][kStacksPerSet];
-    long computed;      // pixels given an estimate since the last restart
+    long computed;  // pixels given an estimate since the last restart
 };
 
 struct gstruct {

@@ -14,7 +14,8 @@ std::string output_path;
 
 void set_message(std::string *message, const char *what, const std::string &path, int err) {
     if (message == nullptr) return;
-    *message = std::string("PostScript Spool: ") + what + " \"" + path + "\": " + std::strerror(err);
+    *message =
+        std::string("PostScript Spool: ") + what + " \"" + path + "\": " + std::strerror(err);
 }
 
 void write_prolog(FILE *f) {
@@ -60,7 +61,9 @@ bool explorer_spool_stop(std::string *message) {
     return !failed;
 }
 
-bool explorer_spooling() { return output != nullptr; }
+bool explorer_spooling() {
+    return output != nullptr;
+}
 
 void ps_line_to(int x, int y) {
     long x0 = cx, y0 = cy;

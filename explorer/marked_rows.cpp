@@ -34,8 +34,7 @@ void paint_row(gptr g, int j) {
     const int last = g->marked_last[j];
     for (int i = g->marked_first[j]; i <= last;) {
         const int end = run_end(row, i, last + 1);
-        if (row[i] != kUnfilled)
-            M_pw->rop(i, j, end - i, 1, kRopCopy, g->icnt2color[row[i] % 128]);
+        if (row[i] != kUnfilled) M_pw->rop(i, j, end - i, 1, kRopCopy, g->icnt2color[row[i] % 128]);
         i = end;
     }
 }

@@ -21,7 +21,8 @@ void line_to(int x, int y) {
             // Clipped in 64 bits first, so the width cannot wrap.
             long a = std::max(std::min<long>(cx, x), -1L);
             long b = std::min(std::max<long>(cx, x), static_cast<long>(M_pw->width()));
-            if (a <= b) M_pw->rop(static_cast<int>(a), y, static_cast<int>(b - a + 1), 1, fmode, fcolor);
+            if (a <= b)
+                M_pw->rop(static_cast<int>(a), y, static_cast<int>(b - a + 1), 1, fmode, fcolor);
         } else {
             M_pw->vector(cx, cy, x, y, fmode, fcolor);
         }

@@ -23,9 +23,13 @@ extern void (*line_to_routine)(int x, int y);
 extern Surface *M_pw;
 
 // Inline: the scan sets them for every disk it fills.
-inline void set_forecolor(int color) { fcolor = color; }  // stores fcolor
-inline void set_fmode(int mode) { fmode = mode; }         // stores fmode
-inline void move_to(int x, int y) {                       // sets the current point
+inline void set_forecolor(int color) {
+    fcolor = color;
+}  // stores fcolor
+inline void set_fmode(int mode) {
+    fmode = mode;
+}  // stores fmode
+inline void move_to(int x, int y) {  // sets the current point
     cx = x;
     cy = y;
 }

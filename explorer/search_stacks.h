@@ -48,7 +48,7 @@ inline void push_search_coord1(gptr g, int sset, int snum, int i, int j) {
 // in locals between pushes, so a push does not wait to reload the size the
 // last one stored; finish() stores the size back.
 class UnfilledPusher {
-public:
+  public:
     UnfilledPusher(gptr g, int sset, int snum)
         : stack_(g->pict.stack[sset][snum]),
           data_(stack_.data),
@@ -72,7 +72,7 @@ public:
     }
     void finish() { stack_.size = size_; }
 
-private:
+  private:
     kqt_stack &stack_;
     kqt_datum *data_;
     const unsigned char *icnt_;

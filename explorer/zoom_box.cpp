@@ -10,9 +10,13 @@ namespace {
 constexpr int kBoxColor = 255;
 
 // Differences of canvas pixels, in 64 bits so nothing wraps.
-long extent(int a, int b) { return static_cast<long>(b) - a; }
+long extent(int a, int b) {
+    return static_cast<long>(b) - a;
+}
 
-int to_pixel(long v) { return saturate_pixel(static_cast<double>(v)); }
+int to_pixel(long v) {
+    return saturate_pixel(static_cast<double>(v));
+}
 
 }  // namespace
 

@@ -18,11 +18,11 @@ constexpr int kColorBackground = 0;  // white
 constexpr int kColorInk = 1;         // black
 constexpr int kColorTick = 2;        // red
 
-extern int XCen, YCen;   // pixel of the complex origin, start 350, 400
-extern int scale;        // pixels per unit, start 180
-extern int showticks;    // non-zero: tick crosses at the nodes of legs
-extern int HilightedRay; // leg last marked by Mark Orbit, -1 for none
-extern complex Z;        // the point whose orbit Iterate Z marks, start 0
+extern int XCen, YCen;    // pixel of the complex origin, start 350, 400
+extern int scale;         // pixels per unit, start 180
+extern int showticks;     // non-zero: tick crosses at the nodes of legs
+extern int HilightedRay;  // leg last marked by Mark Orbit, -1 for none
+extern complex Z;         // the point whose orbit Iterate Z marks, start 0
 
 // The main canvas's paint window; not owned.  Set by the program (or a test,
 // or plexa-batch) before drawing; while null, drawing draws nothing and only

@@ -2,4 +2,6 @@
 
 DrawingHost *drawing_host = nullptr;
 
-void drawing_host_reset_globals() { drawing_host = nullptr; }
+void drawing_host_reset_globals() {
+    drawing_host = nullptr;
+}

@@ -3,7 +3,7 @@
 #define PLEXAS_GRAPHICS_DRAWING_HOST_H
 
 class DrawingHost {
-public:
+  public:
     virtual ~DrawingHost() = default;
     // Busy pointer on the main frame / canvas on or off.
     virtual void set_busy(bool busy) = 0;

@@ -14,13 +14,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "graphics/canvas_state.h"
 #include "engine/cubic_roots.h"
-#include "graphics/drawing_host.h"
 #include "engine/goingson.h"
 #include "engine/lifting.h"
-#include "graphics/main_spool.h"
 #include "engine/plexa.h"
+#include "graphics/canvas_state.h"
+#include "graphics/drawing_host.h"
+#include "graphics/main_spool.h"
 #include "graphics/ray_drawing.h"
 
 short Jfinished = 0;
@@ -35,7 +35,7 @@ long current_level = 0;
 // A drawing stops as if clicked once this many points have been visited.
 long point_limit = LONG_MAX;
 
-constexpr int kStackUnit = 256;                    // bytes per unit of StackSpace
+constexpr int kStackUnit = 256;                     // bytes per unit of StackSpace
 constexpr uintptr_t kUnknownStackBudget = 1 << 20;  // when the bounds cannot be read
 constexpr uintptr_t kMainThreadGuardGap = 1 << 20;  // kernel gap below a growing stack
 
@@ -64,7 +64,9 @@ uintptr_t find_stack_low(uintptr_t here) {
     return here > kUnknownStackBudget ? here - kUnknownStackBudget : 0;
 }
 
-int16_t saturate16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
+int16_t saturate16(int v) {
+    return static_cast<int16_t>(std::clamp(v, -32768, 32767));
+}
 
 // The two-pixel stroke (scx, scy)-(scx + 1, scy) at z, on pw and in the
 // spool.  On the surface it is the 2 x 1 rectangle at (scx, scy): the same
@@ -89,7 +91,9 @@ void visit(complex z) {
 }
 
 // The three conditions for visiting preimages.
-bool may_descend(double bound) { return julia_depth > bound && Jfinished == 0 && StackSpace() > 1000; }
+bool may_descend(double bound) {
+    return julia_depth > bound && Jfinished == 0 && StackSpace() > 1000;
+}
 
 void start_drawing() {
     Jfinished = 0;
@@ -99,9 +103,13 @@ void start_drawing() {
 }
 
 // |w|^(1/d), as the power 1/d of the square root of the squared modulus.
-double root_modulus(complex w) { return std::pow(std::sqrt(w.x * w.x + w.y * w.y), 1.0 / d); }
+double root_modulus(complex w) {
+    return std::pow(std::sqrt(w.x * w.x + w.y * w.y), 1.0 / d);
+}
 // The principal root's argument, in (-pi/d, pi/d]: the plain atan2, not c_arg.
-double root_angle(complex w) { return std::atan2(w.y, w.x) / d; }
+double root_angle(complex w) {
+    return std::atan2(w.y, w.x) / d;
+}
 
 void begin_host(DrawingHost *host) {
     if (!host) return;
@@ -211,7 +219,9 @@ bool julia_draw_current(long max_points) {
         DoJulia1();
     bool cut = julia_points_visited >= point_limit;
     point_limit = saved;
-    if (cut) goingson_printf("\nJulia set stopped after %ld points, the limit with no display", julia_points_visited);
+    if (cut)
+        goingson_printf("\nJulia set stopped after %ld points, the limit with no display",
+                        julia_points_visited);
     return !cut;
 }
 

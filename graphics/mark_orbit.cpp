@@ -1,7 +1,7 @@
 // Mark Orbit: a thick exclusive-or highlight stepped along the legs of the
 // main plexa in orbit order.
-#include "graphics/canvas_state.h"
 #include "engine/goingson.h"
+#include "graphics/canvas_state.h"
 #include "graphics/ray_drawing.h"
 #include "graphics/surface.h"
 

@@ -66,9 +66,13 @@ int truncate_in_guard(real v) {
     return saturate_pixel(static_cast<double>(v < -kGuard ? -kGuard : (v > kGuard ? kGuard : v)));
 }
 
-Pixel truncate(PixelPoint p) { return {saturate_pixel(p.x), saturate_pixel(p.y)}; }
+Pixel truncate(PixelPoint p) {
+    return {saturate_pixel(p.x), saturate_pixel(p.y)};
+}
 
-bool finite(PixelPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool finite(PixelPoint p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 }  // namespace
 
@@ -90,8 +94,8 @@ bool cut_segment(PixelPoint a, PixelPoint b, Pixel *p0, Pixel *p1) {
         return true;
     }
     const real ax = a.x, ay = a.y, bx = b.x, by = b.y;
-    if (std::fabs(ax) > kExactLimit || std::fabs(ay) > kExactLimit ||
-        std::fabs(bx) > kExactLimit || std::fabs(by) > kExactLimit)
+    if (std::fabs(ax) > kExactLimit || std::fabs(ay) > kExactLimit || std::fabs(bx) > kExactLimit ||
+        std::fabs(by) > kExactLimit)
         return false;
     const real dx = bx - ax, dy = by - ay;
     real t0 = 0, t1 = 1;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/lifting.h"
 #include "graphics/canvas_state.h"
 #include "graphics/canvas_stroke.h"
-#include "engine/lifting.h"
 #include "graphics/main_spool.h"
 #include "graphics/pixel_segment.h"
 

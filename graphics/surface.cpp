@@ -11,8 +11,12 @@ namespace {
 using wide = __int128;
 
 // Floor and ceiling of a / b for b > 0.
-wide floor_div(wide a, wide b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-wide ceil_div(wide a, wide b) { return -floor_div(-a, b); }
+wide floor_div(wide a, wide b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+wide ceil_div(wide a, wide b) {
+    return -floor_div(-a, b);
+}
 
 // A Bresenham line seen along its major axis: step i = 0 .. major moves the
 // major coordinate by i*major_step and the minor one by off(i)*minor_step,
@@ -20,9 +24,9 @@ wide ceil_div(wide a, wide b) { return -floor_div(-a, b); }
 // rounded half up.  off(0) = 0 and off(major) = minor, so both end points are
 // on the line, and off grows by at most one per step.
 struct MajorLine {
-    long a0, b0;          // start, major and minor coordinate
-    long major, minor;    // extents, major >= minor >= 0, major >= 1
-    int a_step, b_step;   // +1 or -1
+    long a0, b0;            // start, major and minor coordinate
+    long major, minor;      // extents, major >= minor >= 0, major >= 1
+    int a_step, b_step;     // +1 or -1
     long a_limit, b_limit;  // the surface's size along each axis
 
     // First step whose minor offset is at least k (k in [0, minor]).
@@ -33,13 +37,11 @@ struct MajorLine {
     // Last step whose minor offset is at most k (k in [0, minor]).
     long last_step_with_offset(long k) const {
         if (k >= minor) return major;
-        return static_cast<long>(
-            floor_div(wide(2) * major * (k + 1) - major - 1, wide(2) * minor));
+        return static_cast<long>(floor_div(wide(2) * major * (k + 1) - major - 1, wide(2) * minor));
     }
     // Steps i with coordinate c0 + step*i in [0, limit), as [lo, hi] within
     // [0, count]; lo > hi when there are none.
-    static void visible_range(long c0, int step, long limit, long count, long *lo,
-                              long *hi) {
+    static void visible_range(long c0, int step, long limit, long count, long *lo, long *hi) {
         if (step > 0) {
             *lo = -c0;
             *hi = limit - 1 - c0;
@@ -77,10 +79,17 @@ uint8_t Surface::pixel(int x, int y) const {
 void Surface::apply(int x, int y, int op, uint8_t color) {
     uint8_t &dst = bits_[static_cast<size_t>(y) * width_ + x];
     switch (op) {
-        case kRopCopy: dst = color; break;
-        case kRopXor: dst ^= color; break;
-        case kRopInvert: dst = static_cast<uint8_t>(~dst); break;
-        default: break;
+        case kRopCopy:
+            dst = color;
+            break;
+        case kRopXor:
+            dst ^= color;
+            break;
+        case kRopInvert:
+            dst = static_cast<uint8_t>(~dst);
+            break;
+        default:
+            break;
     }
 }
 

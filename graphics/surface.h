@@ -17,14 +17,14 @@ constexpr int kRopXor = 12;     // dst ^= color
 constexpr int kRopInvert = 10;  // dst = ~dst
 
 class SurfaceListener {
-public:
+  public:
     virtual ~SurfaceListener() = default;
     // Pixels in [x, x+w) x [y, y+h) may have changed (already clipped).
     virtual void surface_changed(int x, int y, int w, int h) = 0;
 };
 
 class Surface {
-public:
+  public:
     Surface(int width, int height);
 
     int width() const { return width_; }
@@ -45,7 +45,7 @@ public:
     // The listener is not owned; null for none.
     void set_listener(SurfaceListener *listener) { listener_ = listener; }
 
-private:
+  private:
     void apply(int x, int y, int op, uint8_t color);
     void notify(int x, int y, int w, int h);
 

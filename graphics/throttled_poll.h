@@ -14,7 +14,7 @@
 #include <functional>
 
 class ThrottledPoll {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
     using NowFunction = Clock::time_point (*)();
 
@@ -40,7 +40,7 @@ public:
     // How many times the pump has run since construction.
     long pumps() const { return pumps_; }
 
-private:
+  private:
     bool check_clock();
 
     std::function<void()> pump_;

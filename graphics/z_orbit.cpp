@@ -1,8 +1,8 @@
 #include "graphics/z_orbit.h"
 
+#include "engine/lifting.h"
 #include "graphics/canvas_state.h"
 #include "graphics/canvas_stroke.h"
-#include "engine/lifting.h"
 #include "graphics/pixel_segment.h"
 
 namespace {

@@ -119,13 +119,13 @@ struct Parser {
     }
     bool check_companions() {
         static const char *const pairs[][2] = {
-            {"--ray-lifts", "--ray"},        {"--depth", "--julia"},
-            {"--space", "--explorer"},       {"--iterations", "--explorer"},
-            {"--center", "--explorer"},      {"--radius", "--explorer"},
+            {"--ray-lifts", "--ray"},       {"--depth", "--julia"},     {"--space", "--explorer"},
+            {"--iterations", "--explorer"}, {"--center", "--explorer"}, {"--radius", "--explorer"},
         };
         for (const auto &p : pairs)
             if (was_given(p[0]) && !was_given(p[1]))
-                return fail(p[0], std::string(p[0]) + " goes with " + p[1] + "; see plexa-batch --help");
+                return fail(p[0],
+                            std::string(p[0]) + " goes with " + p[1] + "; see plexa-batch --help");
         return true;
     }
 
@@ -213,8 +213,7 @@ struct Parser {
         if (o.explorer_view != (o.radius > 0))
             return fail(o.explorer_view ? "--center" : "--radius",
                         "--center X,Y and --radius R go together");
-        if (expansion && cubic)
-            return fail("--cubic", "cannot be combined with --expansion");
+        if (expansion && cubic) return fail("--cubic", "cannot be combined with --expansion");
         if (cubic) return cubic_args(positional);
         if (expansion) return expansion_args(positional);
         if (positional.size() != 1)
@@ -226,8 +225,9 @@ struct Parser {
 
     bool expansion_args(const std::vector<const char *> &pos) {
         if (pos.size() != 2)
-            return fail("--expansion", "expected two digit strings: --expansion LEADING "
-                                       "REPEATING (an empty part as \"\")");
+            return fail("--expansion",
+                        "expected two digit strings: --expansion LEADING "
+                        "REPEATING (an empty part as \"\")");
         o.mode = BatchMode::Expansion;
         o.leading = pos[0];
         o.repeating = pos[1];
@@ -247,8 +247,7 @@ struct Parser {
     bool cubic_args(const std::vector<const char *> &pos) {
         if (pos.size() != 4)
             return fail("--cubic", "expected four angles: --cubic N11/D11 N12/D12 N21/D21 N22/D22");
-        if (o.degree_given && o.degree != 3)
-            return fail("--degree", "a cubic has degree 3");
+        if (o.degree_given && o.degree != 3) return fail("--degree", "a cubic has degree 3");
         o.mode = BatchMode::Cubic;
         o.degree = 3;
         for (int k = 0; k < 4; ++k)

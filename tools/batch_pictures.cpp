@@ -1,11 +1,11 @@
 #include "tools/batch_pictures.h"
 
-#include "graphics/canvas_state.h"
-#include "explorer/explorer_batch.h"
 #include "engine/goingson.h"
+#include "engine/plexa.h"
+#include "explorer/explorer_batch.h"
+#include "graphics/canvas_state.h"
 #include "graphics/julia_routines.h"
 #include "graphics/main_spool.h"
-#include "engine/plexa.h"
 #include "graphics/ray_drawing.h"
 
 namespace {
@@ -26,8 +26,8 @@ bool write_julia_picture(const BatchOptions &o, std::string &report, nlohmann::j
     julia_depth = o.julia_depth;
     size_t log_before = goingson_memory().size();
     if (!ps_spool_start(o.julia_file.c_str())) {
-        error = "plexa-batch: --julia '" + o.julia_file + "': " +
-                goingson_memory().substr(log_before + 1) + "\n";
+        error = "plexa-batch: --julia '" + o.julia_file +
+                "': " + goingson_memory().substr(log_before + 1) + "\n";
         return false;
     }
     draw_plexa(sp, XCen, YCen, scale);
@@ -35,13 +35,13 @@ bool write_julia_picture(const BatchOptions &o, std::string &report, nlohmann::j
     ps_spool_stop();
     if (goingson_memory().size() > log_before &&
         goingson_memory().find(o.julia_file, log_before) != std::string::npos) {
-        error = "plexa-batch: --julia '" + o.julia_file + "': " +
-                goingson_memory().substr(log_before + 1) + "\n";
+        error = "plexa-batch: --julia '" + o.julia_file +
+                "': " + goingson_memory().substr(log_before + 1) + "\n";
         return false;
     }
     report = "Julia set: " + std::to_string(julia_points_visited) + " points" +
-             (complete ? "" : " (stopped at the point limit)") + " written to " +
-             o.julia_file + "\n";
+             (complete ? "" : " (stopped at the point limit)") + " written to " + o.julia_file +
+             "\n";
     json = {{"file", o.julia_file},
             {"depth", o.julia_depth},
             {"points", julia_points_visited},

@@ -16,12 +16,12 @@
 // strokes only to the file.  Returns false, with the reason in `error`, when
 // the file cannot be written; `report` gets a line for the text output and
 // `json` the figures.
-bool write_julia_picture(const BatchOptions &options, std::string &report,
-                         nlohmann::json &json, std::string &error);
+bool write_julia_picture(const BatchOptions &options, std::string &report, nlohmann::json &json,
+                         std::string &error);
 
 // Computes the explorer's picture of the options' space and view for the
 // current C and writes it to options.explorer_file.  Same results as above.
-bool write_explorer_picture(const BatchOptions &options, std::string &report,
-                            nlohmann::json &json, std::string &error);
+bool write_explorer_picture(const BatchOptions &options, std::string &report, nlohmann::json &json,
+                            std::string &error);
 
 #endif

@@ -29,7 +29,9 @@ Fraction reduced(long n, long dn) {
     return {n, dn};
 }
 
-long lcm(long a, long b) { return a / gcd(a, b) * b; }
+long lcm(long a, long b) {
+    return a / gcd(a, b) * b;
+}
 
 // The unicritical plexa of theta = n/dn: critical angles theta/d and
 // (theta + 1)/d, as New 2 builds it.
@@ -48,8 +50,7 @@ bool expansion_fraction(const BatchOptions &o, long &n, long &dn) {
     Leading_Part[0] = static_cast<long>(o.leading.size());
     for (size_t k = 0; k < o.leading.size(); ++k) Leading_Part[k + 1] = o.leading[k] - '0';
     Repeating_Part[0] = static_cast<long>(o.repeating.size());
-    for (size_t k = 0; k < o.repeating.size(); ++k)
-        Repeating_Part[k + 1] = o.repeating[k] - '0';
+    for (size_t k = 0; k < o.repeating.size(); ++k) Repeating_Part[k + 1] = o.repeating[k] - '0';
     if (!dec_to_frac(&n, &dn, Leading_Part, Repeating_Part)) return false;
     return frac_to_dec(n, dn, Leading_Part, Repeating_Part) == 1;
 }
@@ -63,8 +64,8 @@ void build_cubic(const BatchOptions &o) {
     sp.Num_Crit_Pts = 2;
     d = 3;
     sp.deg = 3;
-    goingson_printf("\nangles are:\n(%ld/%ld, %ld/%ld)\n(%ld/%ld, %ld/%ld) ", f[0].num,
-                    f[0].den, f[1].num, f[1].den, f[2].num, f[2].den, f[3].num, f[3].den);
+    goingson_printf("\nangles are:\n(%ld/%ld, %ld/%ld)\n(%ld/%ld, %ld/%ld) ", f[0].num, f[0].den,
+                    f[1].num, f[1].den, f[2].num, f[2].den, f[3].num, f[3].den);
     long den1 = lcm(f[0].den, f[1].den), den2 = lcm(f[2].den, f[3].den);
     plexa_init(&sp, 3, f[0].num * (den1 / f[0].den), f[1].num * (den1 / f[1].den), den1,
                f[2].num * (den2 / f[2].den), f[3].num * (den2 / f[3].den), den2);
@@ -82,7 +83,9 @@ double coefficient_change(complex c0, complex a0, complex b0) {
     return std::sqrt(da * da + db * db);
 }
 
-nlohmann::json complex_json(complex z) { return {{"re", z.x}, {"im", z.y}}; }
+nlohmann::json complex_json(complex z) {
+    return {{"re", z.x}, {"im", z.y}};
+}
 
 // The JSON text of j.  Strings the user gave (file names) may hold bytes
 // that are not UTF-8; they are shown as U+FFFD rather than stopping the run.
@@ -94,8 +97,8 @@ std::string final_text() {
     char line[200];
     std::string s = "\n\nFinal coefficients:\n";
     auto add = [&](const char *name, complex z) {
-        std::snprintf(line, sizeof line, "%s = %.17g %c i %.17g\n", name, z.x,
-                      z.y < 0 ? '-' : '+', std::fabs(z.y));
+        std::snprintf(line, sizeof line, "%s = %.17g %c i %.17g\n", name, z.x, z.y < 0 ? '-' : '+',
+                      std::fabs(z.y));
         s += line;
     };
     if (sp.Num_Crit_Pts == 1) {
@@ -186,8 +189,8 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
             ++ray_lifts_done;
             end = sp1.rays[0][1]->ray->node;
             char line[kStrngSize];
-            std::snprintf(line, sizeof line, "\nEnd of ray with angle %ld/%ld is (%lf,%lf)", xn,
-                          xd, end.x, end.y);
+            std::snprintf(line, sizeof line, "\nEnd of ray with angle %ld/%ld is (%lf,%lf)", xn, xd,
+                          end.x, end.y);
             goingson_append(line);
         }
         ray_json = {{"angle", std::to_string(xn) + "/" + std::to_string(xd)},

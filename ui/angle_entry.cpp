@@ -7,19 +7,19 @@
 #include <climits>
 #include <iterator>
 
-#include "ui/angle_fit.h"
-#include "graphics/canvas_state.h"
-#include "ui/commands.h"
 #include "engine/complex.h"
-#include "ui/digit_text.h"
 #include "engine/goingson.h"
 #include "engine/lifting.h"
-#include "ui/main_plexa_view.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
+#include "graphics/canvas_state.h"
+#include "graphics/ray_drawing.h"
+#include "ui/angle_fit.h"
+#include "ui/commands.h"
+#include "ui/digit_text.h"
+#include "ui/main_plexa_view.h"
 #include "ui/plexa_items.h"
 #include "ui/quiet_set.h"
-#include "graphics/ray_drawing.h"
 
 namespace {
 
@@ -138,9 +138,10 @@ void new2_set_angles() {
         set_quietly(new2_den, den);
         set_quietly(new2_num, num);
     } else {
-        goingson_printf("\nThe angle %ld/%ld does not fit the Numerator and Denominator fields;"
-                        " they keep their values.",
-                        num, den);
+        goingson_printf(
+            "\nThe angle %ld/%ld does not fit the Numerator and Denominator fields;"
+            " they keep their values.",
+            num, den);
     }
     set_quietly(new2_deg, d);
     rebuild_unicritical_plexa();

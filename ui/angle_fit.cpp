@@ -4,6 +4,5 @@
 bool unicritical_angle_fits(long num, long den, long deg) {
     long sum = 0;
     long plexa_den = 0;
-    return !__builtin_add_overflow(num, den, &sum) &&
-           !__builtin_mul_overflow(deg, den, &plexa_den);
+    return !__builtin_add_overflow(num, den, &sum) && !__builtin_mul_overflow(deg, den, &plexa_den);
 }

@@ -9,7 +9,7 @@
 // lifetime (the pointer may rest on the panel button that was pressed), then
 // gives each window its own pointer again, the canvases their `cursor`.
 class BusyPointer {
-public:
+  public:
     BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyPointer() { QApplication::restoreOverrideCursor(); }
     BusyPointer(const BusyPointer &) = delete;

@@ -4,13 +4,13 @@
 #ifndef PLEXAS_UI_C_NUMERIC_LOCALE_H
 #define PLEXAS_UI_C_NUMERIC_LOCALE_H
 
-#include <clocale>
 #include <locale.h>
+#include <clocale>
 
 // For the guard's lifetime this thread formats and parses numbers in the
 // "C" locale; the thread's previous locale is restored afterwards.
 class CNumericLocale {
-public:
+  public:
     CNumericLocale()
         : c_locale_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))),
           previous_(c_locale_ ? uselocale(c_locale_) : static_cast<locale_t>(nullptr)) {}
@@ -23,7 +23,7 @@ public:
     CNumericLocale(const CNumericLocale &) = delete;
     CNumericLocale &operator=(const CNumericLocale &) = delete;
 
-private:
+  private:
     locale_t c_locale_;
     locale_t previous_;
 };

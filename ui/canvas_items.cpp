@@ -1,8 +1,8 @@
 #include "ui/canvas_items.h"
 
+#include "explorer/window/surface_view.h"
 #include "graphics/canvas_state.h"
 #include "ui/plexa_items.h"
-#include "explorer/window/surface_view.h"
 #include "ui/window_procs.h"
 
 #include <QLayout>
@@ -22,17 +22,15 @@ std::unique_ptr<Surface> new3_surface;
 
 // The main canvas: takes mouse buttons and hands them to mouse_e_proc.
 class MainCanvas : public SurfaceView {
-public:
+  public:
     using SurfaceView::SurfaceView;
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
+  protected:
+    void mousePressEvent(QMouseEvent *event) override {
         mouse_e_proc();
         event->accept();
     }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
+    void mouseReleaseEvent(QMouseEvent *event) override {
         mouse_e_proc();
         event->accept();
     }
@@ -40,8 +38,7 @@ protected:
 
 }  // namespace
 
-int create_canvas_items()
-{
+int create_canvas_items() {
     main_surface = std::make_unique<Surface>(kMainCanvasSide, kMainCanvasSide);
     new3_surface = std::make_unique<Surface>(kNew3CanvasSide, kNew3CanvasSide);
     pw = main_surface.get();
@@ -73,12 +70,9 @@ int create_canvas_items()
     return 0;
 }
 
-void show_busy_pointer(bool busy)
-{
-    if (canvas)
-        canvas->setCursor(busy ? wait_cursor : cursor);
-    if (panel)
-        panel->setCursor(busy ? wait_cursor : panel_cursor);
+void show_busy_pointer(bool busy) {
+    if (canvas) canvas->setCursor(busy ? wait_cursor : cursor);
+    if (panel) panel->setCursor(busy ? wait_cursor : panel_cursor);
     if (frame) {
         if (busy)
             frame->setCursor(wait_cursor);
@@ -87,16 +81,13 @@ void show_busy_pointer(bool busy)
     }
 }
 
-void release_canvas_items()
-{
-    if (pw == main_surface.get())
-        pw = nullptr;
+void release_canvas_items() {
+    if (pw == main_surface.get()) pw = nullptr;
     new3_pw = nullptr;
     main_surface.reset();
     new3_surface.reset();
 }
 
-QVector<QRgb> main_canvas_colors()
-{
+QVector<QRgb> main_canvas_colors() {
     return {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(230, 0, 0), qRgb(120, 0, 0)};
 }

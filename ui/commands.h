@@ -4,8 +4,8 @@
 #ifndef PLEXAS_UI_COMMANDS_H
 #define PLEXAS_UI_COMMANDS_H
 
-void param_accept_proc();   // Set Parameters items -> settings
-void param_cancel_proc();   // settings -> Set Parameters items
+void param_accept_proc();  // Set Parameters items -> settings
+void param_cancel_proc();  // settings -> Set Parameters items
 // Taking the parameters: param_accept_proc, then param_cancel_proc, so each
 // item shows the value actually in use.  A distance item that holds no
 // number, a non-finite one, or one too large for its 100-character text

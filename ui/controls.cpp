@@ -12,26 +12,22 @@
 #include <QSpinBox>
 #include <QWidget>
 
-QString accessible_label(const char *label)
-{
+QString accessible_label(const char *label) {
     QString text = QString::fromUtf8(label);
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
     return text;
 }
 
 namespace {
 
-void tag(QWidget *w, const char *label, const char *name, const char *help)
-{
+void tag(QWidget *w, const char *label, const char *name, const char *help) {
     w->setObjectName(QString::fromUtf8(name));
     w->setProperty("helpKey", QString::fromUtf8(help));
     w->setAccessibleName(accessible_label(label));
 }
 
 // Adds a control of its own (button, toggle, message) to the panel's layout.
-void add_whole(QWidget *panel, QWidget *w)
-{
+void add_whole(QWidget *panel, QWidget *w) {
     if (auto *form = qobject_cast<QFormLayout *>(panel->layout()))
         form->addRow(w);
     else
@@ -42,8 +38,7 @@ void add_whole(QWidget *panel, QWidget *w)
 // is what the row shows (a slider's row shows the slider and its value);
 // `buddy` is what the label names.
 void add_labelled(QWidget *panel, const char *label, const char *name, const char *help,
-                  QWidget *field, QWidget *buddy)
-{
+                  QWidget *field, QWidget *buddy) {
     auto *text = new QLabel(QString::fromUtf8(label), panel);
     text->setTextFormat(Qt::PlainText);
     text->setObjectName(QString::fromUtf8(name) + QStringLiteral("_label"));
@@ -59,9 +54,7 @@ void add_labelled(QWidget *panel, const char *label, const char *name, const cha
 
 }  // namespace
 
-QPushButton *make_button(QWidget *panel, const char *label, const char *name,
-                         const char *help)
-{
+QPushButton *make_button(QWidget *panel, const char *label, const char *name, const char *help) {
     auto *b = new QPushButton(QString::fromUtf8(label), panel);
     tag(b, label, name, help);
     b->setAutoDefault(false);
@@ -69,17 +62,14 @@ QPushButton *make_button(QWidget *panel, const char *label, const char *name,
     return b;
 }
 
-QPushButton *make_toggle(QWidget *panel, const char *label, const char *name,
-                         const char *help)
-{
+QPushButton *make_toggle(QWidget *panel, const char *label, const char *name, const char *help) {
     QPushButton *b = make_button(panel, label, name, help);
     b->setCheckable(true);
     return b;
 }
 
-QSpinBox *make_numeric(QWidget *panel, const char *label, const char *name,
-                       const char *help, int value, int min, int max)
-{
+QSpinBox *make_numeric(QWidget *panel, const char *label, const char *name, const char *help,
+                       int value, int min, int max) {
     auto *s = new QSpinBox(panel);
     tag(s, label, name, help);
     s->setRange(min, max);
@@ -89,8 +79,7 @@ QSpinBox *make_numeric(QWidget *panel, const char *label, const char *name,
 }
 
 QDoubleSpinBox *make_wide_numeric(QWidget *panel, const char *label, const char *name,
-                                  const char *help, double value, double min, double max)
-{
+                                  const char *help, double value, double min, double max) {
     auto *s = new QDoubleSpinBox(panel);
     tag(s, label, name, help);
     s->setDecimals(0);
@@ -100,18 +89,16 @@ QDoubleSpinBox *make_wide_numeric(QWidget *panel, const char *label, const char 
     return s;
 }
 
-QLineEdit *make_text(QWidget *panel, const char *label, const char *name,
-                     const char *help, const QString &text)
-{
+QLineEdit *make_text(QWidget *panel, const char *label, const char *name, const char *help,
+                     const QString &text) {
     auto *e = new QLineEdit(text, panel);
     tag(e, label, name, help);
     add_labelled(panel, label, name, help, e, e);
     return e;
 }
 
-QSlider *make_slider(QWidget *panel, const char *label, const char *name,
-                     const char *help, int value, int min, int max, int tick_step)
-{
+QSlider *make_slider(QWidget *panel, const char *label, const char *name, const char *help,
+                     int value, int min, int max, int tick_step) {
     auto *row = new QWidget(panel);
     auto *box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
@@ -127,17 +114,15 @@ QSlider *make_slider(QWidget *panel, const char *label, const char *name,
     shown->setObjectName(QString::fromUtf8(name) + QStringLiteral("_value"));
     shown->setMinimumWidth(shown->fontMetrics().horizontalAdvance(QString::number(max)));
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QObject::connect(s, &QSlider::valueChanged, shown,
-                     [shown](int v) { shown->setNum(v); });
+    QObject::connect(s, &QSlider::valueChanged, shown, [shown](int v) { shown->setNum(v); });
     box->addWidget(s, 1);
     box->addWidget(shown);
     add_labelled(panel, label, name, help, row, s);
     return s;
 }
 
-QCheckBox *make_check(QWidget *panel, const char *label, const char *name,
-                      const char *help, bool checked)
-{
+QCheckBox *make_check(QWidget *panel, const char *label, const char *name, const char *help,
+                      bool checked) {
     auto *c = new QCheckBox(panel);
     tag(c, label, name, help);
     c->setChecked(checked);
@@ -145,9 +130,7 @@ QCheckBox *make_check(QWidget *panel, const char *label, const char *name,
     return c;
 }
 
-QLabel *make_message(QWidget *panel, const QString &text, const char *name,
-                     const char *help)
-{
+QLabel *make_message(QWidget *panel, const QString &text, const char *name, const char *help) {
     auto *m = new QLabel(text, panel);
     m->setTextFormat(Qt::PlainText);
     m->setObjectName(QString::fromUtf8(name));
@@ -158,10 +141,8 @@ QLabel *make_message(QWidget *panel, const QString &text, const char *name,
     return m;
 }
 
-void set_toggle(QPushButton *toggle, bool pressed)
-{
-    if (!toggle)
-        return;
+void set_toggle(QPushButton *toggle, bool pressed) {
+    if (!toggle) return;
     const QSignalBlocker quiet(toggle);
     toggle->setChecked(pressed);
 }

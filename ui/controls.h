@@ -25,28 +25,25 @@ class QLabel;
 // The label without its trailing blanks: what assistive tools read.
 QString accessible_label(const char *label);
 
-QPushButton *make_button(QWidget *panel, const char *label, const char *name,
-                         const char *help);
+QPushButton *make_button(QWidget *panel, const char *label, const char *name, const char *help);
 // A toggle: a checkable button, released at start.
-QPushButton *make_toggle(QWidget *panel, const char *label, const char *name,
-                         const char *help);
+QPushButton *make_toggle(QWidget *panel, const char *label, const char *name, const char *help);
 // An integer field keeping its value within [min, max].
-QSpinBox *make_numeric(QWidget *panel, const char *label, const char *name,
-                       const char *help, int value, int min, int max);
+QSpinBox *make_numeric(QWidget *panel, const char *label, const char *name, const char *help,
+                       int value, int min, int max);
 // A whole-number field for values beyond 32 bits (no decimals shown).
 QDoubleSpinBox *make_wide_numeric(QWidget *panel, const char *label, const char *name,
                                   const char *help, double value, double min, double max);
-QLineEdit *make_text(QWidget *panel, const char *label, const char *name,
-                     const char *help, const QString &text);
+QLineEdit *make_text(QWidget *panel, const char *label, const char *name, const char *help,
+                     const QString &text);
 // A horizontal slider with its current value shown beside it (a QLabel named
 // `name` + "_value"); tick marks every `tick_step` when positive.
-QSlider *make_slider(QWidget *panel, const char *label, const char *name,
-                     const char *help, int value, int min, int max, int tick_step);
-QCheckBox *make_check(QWidget *panel, const char *label, const char *name,
-                      const char *help, bool checked);
+QSlider *make_slider(QWidget *panel, const char *label, const char *name, const char *help,
+                     int value, int min, int max, int tick_step);
+QCheckBox *make_check(QWidget *panel, const char *label, const char *name, const char *help,
+                      bool checked);
 // A message: a label with no value.
-QLabel *make_message(QWidget *panel, const QString &text, const char *name,
-                     const char *help);
+QLabel *make_message(QWidget *panel, const QString &text, const char *name, const char *help);
 
 // Sets a toggle from code without running its procedure.
 void set_toggle(QPushButton *toggle, bool pressed);

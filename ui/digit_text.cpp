@@ -10,7 +10,8 @@ QString digits_to_text(const long *part) {
     for (long i = 1; i <= count; ++i) {
         long code = '0' + part[i];
         bool own_character = code >= 0 && code <= 0xFFFF && !(code >= 0xD800 && code <= 0xDFFF);
-        text.append(own_character ? QChar(static_cast<char16_t>(code)) : QChar(QChar::ReplacementCharacter));
+        text.append(own_character ? QChar(static_cast<char16_t>(code))
+                                  : QChar(QChar::ReplacementCharacter));
     }
     return text;
 }
@@ -22,4 +23,6 @@ bool text_to_digits(const QString &text, long *part) {
     return true;
 }
 
-QString sector_text(const char *sec) { return QString::fromLatin1(sec); }
+QString sector_text(const char *sec) {
+    return QString::fromLatin1(sec);
+}

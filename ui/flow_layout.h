@@ -8,7 +8,7 @@
 #include <QList>
 
 class FlowLayout : public QLayout {
-public:
+  public:
     // spacing: pixels between neighbours in a row and between rows.
     explicit FlowLayout(QWidget *parent, int margin = 0, int spacing = 4);
     ~FlowLayout() override;
@@ -25,7 +25,7 @@ public:
     QSize sizeHint() const override;
     void setGeometry(const QRect &rect) override;
 
-private:
+  private:
     // Places the items in `rect` (only measures when apply is false) and
     // returns the height used, margins included.
     int arrange(const QRect &rect, bool apply) const;

@@ -1,9 +1,9 @@
 #include "ui/frames.h"
 
-#include "ui/controls.h"
-#include "ui/flow_layout.h"
 #include "explorer/window/k_main.h"
 #include "graphics/main_spool.h"
+#include "ui/controls.h"
+#include "ui/flow_layout.h"
 #include "ui/plexa_items.h"
 
 #include <QCloseEvent>
@@ -18,9 +18,8 @@ namespace {
 // The main frame: closing it (Quit, or the window manager) ends the event
 // loop, so the process leaves with status 0.
 class MainFrame : public QWidget {
-protected:
-    void closeEvent(QCloseEvent *event) override
-    {
+  protected:
+    void closeEvent(QCloseEvent *event) override {
         // A picture still being spooled is finished, so plexa.ps is a whole
         // page rather than one without its showpage.
         if (ps_spooling) {
@@ -34,27 +33,22 @@ protected:
 
 // Releases a toggle when the user closes its window from the window manager.
 class CloseReleasesToggle : public QObject {
-public:
+  public:
     CloseReleasesToggle(QWidget *secondary, QPushButton *toggle)
-        : QObject(secondary), toggle_(toggle)
-    {
-    }
+        : QObject(secondary), toggle_(toggle) {}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
         // The window hides itself; only the toggle has to follow.
-        if (event->type() == QEvent::Close)
-            set_toggle(toggle_, false);
+        if (event->type() == QEvent::Close) set_toggle(toggle_, false);
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     QPushButton *toggle_;
 };
 
-QWidget *make_frame(const char *title, int width, int height, const char *name)
-{
+QWidget *make_frame(const char *title, int width, int height, const char *name) {
     auto *f = new QWidget(frame, Qt::Window);
     f->setObjectName(QString::fromUtf8(name));
     f->setWindowTitle(QString::fromUtf8(title));
@@ -66,8 +60,7 @@ QWidget *make_frame(const char *title, int width, int height, const char *name)
     return f;
 }
 
-QWidget *make_vertical_panel(QWidget *f, const char *name)
-{
+QWidget *make_vertical_panel(QWidget *f, const char *name) {
     auto *p = new QWidget(f);
     p->setObjectName(QString::fromUtf8(name));
     auto *form = new QFormLayout(p);
@@ -79,8 +72,7 @@ QWidget *make_vertical_panel(QWidget *f, const char *name)
 
 }  // namespace
 
-int create_frames()
-{
+int create_frames() {
     frame = new MainFrame;
     frame->setObjectName(QStringLiteral("frame"));
     frame->setWindowTitle(QStringLiteral("Plexas"));
@@ -103,8 +95,7 @@ int create_frames()
     return 0;
 }
 
-int create_panels()
-{
+int create_panels() {
     panel = new QWidget(frame);
     panel->setObjectName(QStringLiteral("panel"));
     new FlowLayout(panel, 4, 4);
@@ -118,16 +109,13 @@ int create_panels()
     return 0;
 }
 
-void tie_frame_to_toggle(QWidget *secondary, QPushButton *toggle)
-{
+void tie_frame_to_toggle(QWidget *secondary, QPushButton *toggle) {
     if (secondary && toggle)
         secondary->installEventFilter(new CloseReleasesToggle(secondary, toggle));
 }
 
-void show_frame(QWidget *f, bool shown)
-{
-    if (!f)
-        return;
+void show_frame(QWidget *f, bool shown) {
+    if (!f) return;
     if (shown) {
         f->show();
         f->raise();

@@ -16,8 +16,7 @@ const char *const about_text =
 
 namespace {
 
-void textsw_sink(const char *text, void *context)
-{
+void textsw_sink(const char *text, void *context) {
     auto *edit = static_cast<QPlainTextEdit *>(context);
     // Inserted at the text cursor, which then stands past the new text, so
     // messages pile up in the order they were written.  A selection the user
@@ -31,8 +30,7 @@ void textsw_sink(const char *text, void *context)
 
 }  // namespace
 
-int create_goingson_window()
-{
+int create_goingson_window() {
     textsw = new QPlainTextEdit(goingson_frame);
     textsw->setObjectName(QStringLiteral("textsw"));
     textsw->setAccessibleName(QStringLiteral("Goings on"));
@@ -45,4 +43,6 @@ int create_goingson_window()
     return 0;
 }
 
-void detach_goingson_window() { goingson_set_sink(nullptr, nullptr); }
+void detach_goingson_window() {
+    goingson_set_sink(nullptr, nullptr);
+}

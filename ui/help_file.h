@@ -17,8 +17,7 @@ std::vector<std::string> help_folders();
 
 // The first folder holding `file_name` as a readable file, joined with it;
 // empty when none does.  Empty folder names are skipped.
-std::string find_help_file(const std::string &file_name,
-                           const std::vector<std::string> &folders);
+std::string find_help_file(const std::string &file_name, const std::vector<std::string> &folders);
 
 // Reads the text of `entry` from the file at `path` into *text.  False when
 // the file cannot be read or has no such entry (*text untouched).

@@ -5,12 +5,12 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 QWidget *help_popup = nullptr;
 QPlainTextEdit *help_popup_text = nullptr;
@@ -19,14 +19,11 @@ namespace {
 
 // The top-level widget that an event was sent to (directly, or through its
 // native window).
-QWidget *window_of(QObject *watched)
-{
-    if (watched->isWidgetType())
-        return static_cast<QWidget *>(watched)->window();
+QWidget *window_of(QObject *watched) {
+    if (watched->isWidgetType()) return static_cast<QWidget *>(watched)->window();
     if (auto *native = qobject_cast<QWindow *>(watched))
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->windowHandle() == native)
-                return top;
+            if (top->windowHandle() == native) return top;
     return nullptr;
 }
 
@@ -34,22 +31,17 @@ QWidget *window_of(QObject *watched)
 // is over any of the program's windows (the key goes to the window with the
 // keyboard focus, which need not be the one pointed at), else the one with
 // the focus.
-QWidget *help_target(QWidget *window)
-{
-    if (QWidget *under = QApplication::widgetAt(QCursor::pos()))
-        return under;
-    if (QWidget *focus = QApplication::focusWidget())
-        return focus;
+QWidget *help_target(QWidget *window) {
+    if (QWidget *under = QApplication::widgetAt(QCursor::pos())) return under;
+    if (QWidget *focus = QApplication::focusWidget()) return focus;
     // The window's own focus widget, for a window that is not active.
-    if (window && window->focusWidget())
-        return window->focusWidget();
+    if (window && window->focusWidget()) return window->focusWidget();
     return window;
 }
 
 class HelpKeyFilter : public QObject {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_F1 || key == Qt::Key_Help) {
@@ -64,8 +56,7 @@ protected:
 
 HelpKeyFilter *filter = nullptr;
 
-void make_popup()
-{
+void make_popup() {
     help_popup = new QWidget(frame, Qt::Window);
     help_popup->setObjectName(QStringLiteral("help_popup"));
     auto *box = new QVBoxLayout(help_popup);
@@ -83,20 +74,16 @@ void make_popup()
 
 }  // namespace
 
-QString help_key_of(const QWidget *w)
-{
+QString help_key_of(const QWidget *w) {
     for (; w; w = w->parentWidget()) {
         const QString key = w->property("helpKey").toString();
-        if (!key.isEmpty())
-            return key;
+        if (!key.isEmpty()) return key;
     }
     return QString();
 }
 
-void show_help(const QString &key)
-{
-    if (!help_popup)
-        make_popup();
+void show_help(const QString &key) {
+    if (!help_popup) make_popup();
     const QString title = key.isEmpty() ? QStringLiteral("Help") : key;
     help_popup->setWindowTitle(title);
     help_popup->setAccessibleName(title);
@@ -104,22 +91,18 @@ void show_help(const QString &key)
         help_popup_text->setPlainText(QStringLiteral(
             "There is no help for this place.  Point at a button or field and press F1."));
     else
-        help_popup_text->setPlainText(
-            QString::fromStdString(help_for_key(key.toStdString())));
+        help_popup_text->setPlainText(QString::fromStdString(help_for_key(key.toStdString())));
     help_popup->show();
     help_popup->raise();
 }
 
-void install_help_key()
-{
-    if (filter)
-        return;
+void install_help_key() {
+    if (filter) return;
     filter = new HelpKeyFilter;
     qApp->installEventFilter(filter);
 }
 
-void remove_help_key()
-{
+void remove_help_key() {
     if (filter) {
         qApp->removeEventFilter(filter);
         delete filter;

@@ -15,16 +15,13 @@ uint16_t the_icon_image[kIconWords];
 
 namespace {
 
-void ink(int x, int y)
-{
-    if (x < 0 || y < 0 || x >= kIconSide || y >= kIconSide)
-        return;
+void ink(int x, int y) {
+    if (x < 0 || y < 0 || x >= kIconSide || y >= kIconSide) return;
     the_icon_image[y * 4 + x / 16] |= static_cast<uint16_t>(0x8000u >> (x % 16));
 }
 
 // A thick dot: the pen is two pixels wide so the icon reads at small sizes.
-void dot(double x, double y)
-{
+void dot(double x, double y) {
     const int ix = static_cast<int>(std::floor(x));
     const int iy = static_cast<int>(std::floor(y));
     ink(ix, iy);
@@ -33,8 +30,7 @@ void dot(double x, double y)
     ink(ix + 1, iy + 1);
 }
 
-void segment(double x0, double y0, double x1, double y1)
-{
+void segment(double x0, double y0, double x1, double y1) {
     const int steps = 128;
     for (int i = 0; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
@@ -44,10 +40,8 @@ void segment(double x0, double y0, double x1, double y1)
 
 }  // namespace
 
-void make_icon_bits()
-{
-    for (uint16_t &w : the_icon_image)
-        w = 0;
+void make_icon_bits() {
+    for (uint16_t &w : the_icon_image) w = 0;
     const double c = 31.5;
     // The unit circle.
     for (int i = 0; i < 360; ++i) {
@@ -67,8 +61,7 @@ void make_icon_bits()
     }
 }
 
-QImage icon_image()
-{
+QImage icon_image() {
     make_icon_bits();
     QImage image(kIconSide, kIconSide, QImage::Format_ARGB32);
     for (int y = 0; y < kIconSide; ++y)
@@ -79,10 +72,8 @@ QImage icon_image()
     return image;
 }
 
-void set_frame_icon()
-{
+void set_frame_icon() {
     const QIcon icon(QPixmap::fromImage(icon_image()));
     QApplication::setWindowIcon(icon);
-    if (frame)
-        frame->setWindowIcon(icon);
+    if (frame) frame->setWindowIcon(icon);
 }

@@ -1,20 +1,20 @@
 // LIFT, Many Lifts, Lift extra Plexa and Julia Set.
 #include <cstdio>
 
-#include "ui/busy_pointer.h"
-#include "ui/c_numeric_locale.h"
-#include "graphics/canvas_state.h"
-#include "ui/commands.h"
 #include "engine/goingson.h"
-#include "graphics/julia_routines.h"
-#include "explorer/window/k_main.h"
 #include "engine/lifting.h"
-#include "ui/main_plexa_view.h"
 #include "engine/plexa.h"
-#include "ui/plexa_items.h"
-#include "graphics/ray_drawing.h"
 #include "engine/readoff.h"
 #include "engine/thurston_step.h"
+#include "explorer/window/k_main.h"
+#include "graphics/canvas_state.h"
+#include "graphics/julia_routines.h"
+#include "graphics/ray_drawing.h"
+#include "ui/busy_pointer.h"
+#include "ui/c_numeric_locale.h"
+#include "ui/commands.h"
+#include "ui/main_plexa_view.h"
+#include "ui/plexa_items.h"
 
 void lift_proc() {
     take_parameters();

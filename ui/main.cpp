@@ -5,13 +5,11 @@
 #include <QApplication>
 
 // Leaks of the libraries beneath Qt are theirs; the leak checker passes them.
-extern "C" const char *__lsan_default_suppressions()
-{
+extern "C" const char *__lsan_default_suppressions() {
     return kThirdPartyLeaks;
 }
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     // Qt takes its own options out of the command line; Plexas has none.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plexas"));

@@ -3,13 +3,13 @@
 
 #include <QPushButton>
 
-#include "graphics/canvas_state.h"
 #include "engine/lifting.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
-#include "ui/plexa_items.h"
-#include "graphics/ray_drawing.h"
 #include "engine/readoff.h"
+#include "graphics/canvas_state.h"
+#include "graphics/ray_drawing.h"
+#include "ui/plexa_items.h"
 
 void redraw_main_plexa() {
     clear_proc();

@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "graphics/canvas_state.h"
-#include "ui/commands.h"
 #include "engine/complex.h"
 #include "engine/goingson.h"
 #include "engine/lifting.h"
+#include "engine/plexa.h"
+#include "graphics/canvas_state.h"
+#include "ui/commands.h"
 #include "ui/main_plexa_view.h"
 #include "ui/new3_picture.h"
-#include "engine/plexa.h"
 #include "ui/plexa_items.h"
 #include "ui/quiet_set.h"
 
@@ -47,8 +47,8 @@ CommonAngles on_common_denominator(long n1, long m1, long n2, long m2) {
 // "Set 1/3 or 2/3" for one critical point: reads its angle theta from the
 // two fields (reduced, written back), then moves the other angle to
 // theta + 1/3, or to theta + 2/3 when it is already at theta + 1/3.
-void toggle_other_angle(QSpinBox *num_field, QSpinBox *den_field, long *n, long *m,
-                        long *other_n, long *other_m, QLabel *label) {
+void toggle_other_angle(QSpinBox *num_field, QSpinBox *den_field, long *n, long *m, long *other_n,
+                        long *other_m, QLabel *label) {
     *n = num_field->value();
     *m = den_field->value();
     if (*m < 1) *m = 1;

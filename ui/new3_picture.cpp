@@ -2,8 +2,8 @@
 #include "ui/new3_picture.h"
 
 #include "engine/complex.h"
-#include "ui/plexa_items.h"
 #include "graphics/surface.h"
+#include "ui/plexa_items.h"
 
 namespace {
 
@@ -27,7 +27,9 @@ void segment(Surface *surface, double a, double b) {
 }
 
 // An angle num/den in turns as radians, in the order num x 2pi / den.
-double radians(long n, long m) { return static_cast<double>(n) * kTwoPi / static_cast<double>(m); }
+double radians(long n, long m) {
+    return static_cast<double>(n) * kTwoPi / static_cast<double>(m);
+}
 
 }  // namespace
 

@@ -1,19 +1,19 @@
 #include "ui/panel_items.h"
 
+#include "engine/lifting.h"
+#include "engine/modal_quad_routines.h"
+#include "engine/ray.h"
+#include "explorer/window/k_main.h"
 #include "graphics/canvas_state.h"
+#include "graphics/julia_routines.h"
+#include "graphics/ray_drawing.h"
+#include "graphics/z_orbit.h"
 #include "ui/commands.h"
 #include "ui/controls.h"
 #include "ui/frames.h"
 #include "ui/help_text.h"
-#include "graphics/julia_routines.h"
-#include "explorer/window/k_main.h"
-#include "engine/lifting.h"
-#include "engine/modal_quad_routines.h"
 #include "ui/plexa_items.h"
-#include "engine/ray.h"
-#include "graphics/ray_drawing.h"
 #include "ui/window_procs.h"
-#include "graphics/z_orbit.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -33,38 +33,32 @@ namespace {
 
 constexpr int kAngleMax = 6666666;  // largest numerator or denominator typed in
 
-void on_press(QPushButton *b, void (*proc)())
-{
+void on_press(QPushButton *b, void (*proc)()) {
     QObject::connect(b, &QPushButton::clicked, b, [proc] { proc(); });
 }
 
-void on_toggle(QPushButton *t, void (*proc)())
-{
+void on_toggle(QPushButton *t, void (*proc)()) {
     QObject::connect(t, &QPushButton::toggled, t, [proc](bool) { proc(); });
 }
 
 // Integer start value of a field whose global is a long.
-int clamp_int(long v, int min, int max)
-{
+int clamp_int(long v, int min, int max) {
     return v < min ? min : v > max ? max : static_cast<int>(v);
 }
 
-QString formatted_lf(double v)
-{
+QString formatted_lf(double v) {
     char buffer[300];
     std::snprintf(buffer, sizeof buffer, "%lf", v);
     return QString::fromLatin1(buffer);
 }
 
-QString other_angle_text(long n, long m)
-{
+QString other_angle_text(long n, long m) {
     char buffer[300];
     std::snprintf(buffer, sizeof buffer, "Other critical angle = %ld/%ld", n, m);
     return QString::fromLatin1(buffer);
 }
 
-void create_help_window()
-{
+void create_help_window() {
     help_textsw = new QPlainTextEdit(help_frame);
     help_textsw->setObjectName(QStringLiteral("help_textsw"));
     help_textsw->setAccessibleName(QStringLiteral("Help..."));
@@ -74,8 +68,7 @@ void create_help_window()
     help_frame->layout()->addWidget(help_textsw);
 }
 
-void create_main_panel()
-{
+void create_main_panel() {
     new2_item = make_toggle(panel, "New 2...", "new2_item", "plexa:new2");
     on_toggle(new2_item, new2_proc);
     new3_item = make_toggle(panel, "New 3...", "new3_item", "plexa:new3");
@@ -118,8 +111,7 @@ void create_main_panel()
     tie_frame_to_toggle(M_frame, k_item);
 }
 
-void create_xplexa_panel()
-{
+void create_xplexa_panel() {
     QWidget *p = xplexa_panel;
     on_press(make_button(p, "Set Angles", "xplexa_set_angles", "plexa:xplexa_set_angles"),
              xplexa_set_angles);
@@ -132,8 +124,7 @@ void create_xplexa_panel()
              Z_iterate_proc);
 }
 
-void create_param_panel()
-{
+void create_param_panel() {
     QWidget *p = param_panel;
     param_scale = make_slider(p, "Scale:", "param_scale", "plexa:scale", 200, 1, 2000, 20);
     param_XCen = make_slider(p, "X Center:", "param_XCen", "plexa:param_xcen",
@@ -143,20 +134,18 @@ void create_param_panel()
     param_Nlifts = make_numeric(p, "N lifts:", "param_Nlifts", "plexa:param_nlifts",
                                 clamp_int(Nlifts, 1, 100), 1, 100);
     param_depth = make_wide_numeric(p, "Julia Depth:", "param_depth", "plexa:param_depth",
-                                    static_cast<double>(static_cast<long>(julia_depth)), 1.0,
-                                    1e10);
+                                    static_cast<double>(static_cast<long>(julia_depth)), 1.0, 1e10);
     param_wepsilon = make_text(p, "Weed Distance:", "param_wepsilon", "plexa:param_weps",
                                formatted_lf(wepsilon));
     param_fepsilon = make_text(p, "Fill Distance:", "param_fepsilon", "plexa:param_feps",
                                formatted_lf(fepsilon));
-    param_furad = make_text(p, "Fill Upper Radius:", "param_furad", "plexa:param_fur",
-                            formatted_lf(furad));
-    param_ticks = make_check(p, "Show points on rays:", "param_ticks", "plexa:param_ticks",
-                             showticks != 0);
+    param_furad =
+        make_text(p, "Fill Upper Radius:", "param_furad", "plexa:param_fur", formatted_lf(furad));
+    param_ticks =
+        make_check(p, "Show points on rays:", "param_ticks", "plexa:param_ticks", showticks != 0);
 }
 
-void create_new2_panel()
-{
+void create_new2_panel() {
     QWidget *p = new2_panel;
     on_press(make_button(p, "Set Repeating Expansion", "new2_set_rb", "plexa:new2_set_rb"),
              new2_set_rb);
@@ -166,10 +155,10 @@ void create_new2_panel()
                             clamp_int(num, 0, kAngleMax), 0, kAngleMax);
     new2_den = make_numeric(p, "Denominator: ", "new2_den", "plexa:new2_denominator",
                             clamp_int(den, 0, kAngleMax), 0, kAngleMax);
-    new2_deg = make_numeric(p, "Degree: ", "new2_deg", "plexa:new2_degree",
-                            clamp_int(d, 2, 1000), 2, 1000);
-    new2_leading = make_text(p, "Leading d-ary Expansion:", "new2_leading",
-                             "plexa:new2_leading", QStringLiteral("0"));
+    new2_deg = make_numeric(p, "Degree: ", "new2_deg", "plexa:new2_degree", clamp_int(d, 2, 1000),
+                            2, 1000);
+    new2_leading = make_text(p, "Leading d-ary Expansion:", "new2_leading", "plexa:new2_leading",
+                             QStringLiteral("0"));
     new2_repeating = make_text(p, "Repeating d-ary Expansion:", "new2_repeating",
                                "plexa:new2_repeating", QStringLiteral("01"));
     new2_potential = make_text(p, "Potential:", "new2_potential", "plexa:new2_potential",
@@ -181,8 +170,7 @@ void create_new2_panel()
                   QStringLiteral("Cut and Paste anything into here"));
 }
 
-void create_new3_panel()
-{
+void create_new3_panel() {
     QWidget *p = new3_panel;
     new3_set_item = make_button(p, "Set Angles", "new3_set_item", "plexa:new3_set_angles");
     on_press(new3_set_item, new3_set_angles);
@@ -194,10 +182,10 @@ void create_new3_panel()
                                      "plexa:new3_other_angle1");
     on_press(make_button(p, "Set 1/3 or 2/3", "new3_toggle_angle1", "plexa:new3_toggle_angle"),
              new3_toggle_angle1);
-    new3_num2 = make_numeric(p, "Numerator 2:    ", "new3_num2", "plexa:new3_numerator2", 1, 1,
-                             kAngleMax);
-    new3_den2 = make_numeric(p, "Denominator 2: ", "new3_den2", "plexa:new3_denominator2", 6, 1,
-                             kAngleMax);
+    new3_num2 =
+        make_numeric(p, "Numerator 2:    ", "new3_num2", "plexa:new3_numerator2", 1, 1, kAngleMax);
+    new3_den2 =
+        make_numeric(p, "Denominator 2: ", "new3_den2", "plexa:new3_denominator2", 6, 1, kAngleMax);
     new3_other_angle2 = make_message(p, other_angle_text(num22, den22), "new3_other_angle2",
                                      "plexa:new3_other_angle2");
     on_press(make_button(p, "Set 1/3 or 2/3", "new3_toggle_angle2", "plexa:new3_toggle_angle"),
@@ -210,8 +198,7 @@ void create_new3_panel()
 
 }  // namespace
 
-int create_panel_items()
-{
+int create_panel_items() {
     create_help_window();
     create_main_panel();
     create_xplexa_panel();

@@ -10,15 +10,15 @@
 #include <cmath>
 #include <string>
 
-#include "ui/c_numeric_locale.h"
-#include "graphics/canvas_state.h"
-#include "ui/commands.h"
 #include "engine/goingson.h"
+#include "engine/ray.h"
+#include "graphics/canvas_state.h"
 #include "graphics/julia_routines.h"
+#include "ui/c_numeric_locale.h"
+#include "ui/commands.h"
 #include "ui/lf_text.h"
 #include "ui/plexa_items.h"
 #include "ui/quiet_set.h"
-#include "engine/ray.h"
 
 namespace {
 
@@ -61,9 +61,10 @@ void accept_distance(QLineEdit *item, double *setting, const char *label,
             goingson_printf("\n%s %s is negative: %s", label, lf_format(value).c_str(),
                             negative_means);
         } else if (value != 0.0 && shown == 0.0) {
-            goingson_printf("\n%s %g is used now, but shown with six decimals as %s,"
-                            " which the next command reads as zero",
-                            label, value, lf_format(value).c_str());
+            goingson_printf(
+                "\n%s %g is used now, but shown with six decimals as %s,"
+                " which the next command reads as zero",
+                label, value, lf_format(value).c_str());
         }
     }
     *setting = value;

@@ -2,30 +2,30 @@
 
 #include <clocale>
 
-#include "ui/canvas_items.h"
-#include "graphics/canvas_state.h"
-#include "graphics/drawing_host.h"
 #include "engine/engine_state.h"
+#include "engine/goingson.h"
+#include "engine/lifting.h"
+#include "engine/modal_quad_routines.h"
+#include "engine/plexa.h"
+#include "engine/readoff.h"
 #include "explorer/explorer_record.h"
 #include "explorer/explorer_spool.h"
+#include "explorer/pen.h"
+#include "explorer/window/k_main.h"
+#include "graphics/canvas_state.h"
+#include "graphics/drawing_host.h"
+#include "graphics/julia_routines.h"
+#include "graphics/main_spool.h"
+#include "graphics/ray_drawing.h"
+#include "ui/canvas_items.h"
 #include "ui/frames.h"
-#include "engine/goingson.h"
 #include "ui/goingson_window.h"
 #include "ui/help_popup.h"
 #include "ui/helppath.h"
 #include "ui/icon.h"
-#include "graphics/julia_routines.h"
-#include "explorer/window/k_main.h"
-#include "engine/lifting.h"
-#include "graphics/main_spool.h"
-#include "engine/modal_quad_routines.h"
 #include "ui/panel_items.h"
-#include "explorer/pen.h"
-#include "engine/plexa.h"
 #include "ui/plexa_items.h"
 #include "ui/qt_drawing_host.h"
-#include "graphics/ray_drawing.h"
-#include "engine/readoff.h"
 
 #include <QWidget>
 
@@ -40,17 +40,14 @@ namespace {
 std::optional<std::string> inherited_helppath;
 bool helppath_saved = false;
 
-void save_helppath()
-{
+void save_helppath() {
     const char *old = std::getenv("HELPPATH");
     inherited_helppath = old ? std::optional<std::string>(old) : std::nullopt;
     helppath_saved = true;
 }
 
-void restore_helppath()
-{
-    if (!helppath_saved)
-        return;
+void restore_helppath() {
+    if (!helppath_saved) return;
     if (inherited_helppath)
         setenv("HELPPATH", inherited_helppath->c_str(), 1);
     else
@@ -60,8 +57,7 @@ void restore_helppath()
 
 }  // namespace
 
-void plexa_startup(int argc, char **argv)
-{
+void plexa_startup(int argc, char **argv) {
     (void)argc;
     (void)argv;
     // QApplication took the user's locale; the log, the parameter fields and
@@ -89,8 +85,7 @@ void plexa_startup(int argc, char **argv)
     goingson_frame->show();
 }
 
-void plexa_shutdown()
-{
+void plexa_shutdown() {
     remove_drawing_host();
     remove_help_key();
     detach_goingson_window();
@@ -101,8 +96,7 @@ void plexa_shutdown()
     plexa_reset_all_globals();
 }
 
-void plexa_reset_all_globals()
-{
+void plexa_reset_all_globals() {
     main_spool_reset_globals();
     canvas_state_reset_globals();
     ray_drawing_reset_globals();

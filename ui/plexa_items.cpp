@@ -24,11 +24,10 @@ QWidget *canvas = nullptr;
 QWidget *new3_canvas = nullptr;
 Surface *new3_pw = nullptr;
 
-QPushButton *new2_item = nullptr, *new3_item = nullptr, *mate_item = nullptr,
-            *param_item = nullptr, *xplexa_item = nullptr;
+QPushButton *new2_item = nullptr, *new3_item = nullptr, *mate_item = nullptr, *param_item = nullptr,
+            *xplexa_item = nullptr;
 QPushButton *xplexa_lift_item = nullptr;
-QPushButton *goingson_item = nullptr, *ps_item = nullptr, *help_item = nullptr,
-            *k_item = nullptr;
+QPushButton *goingson_item = nullptr, *ps_item = nullptr, *help_item = nullptr, *k_item = nullptr;
 
 QSpinBox *xplexa_num = nullptr, *xplexa_den = nullptr;
 
@@ -39,12 +38,11 @@ QLineEdit *param_wepsilon = nullptr, *param_fepsilon = nullptr, *param_furad = n
 QCheckBox *param_ticks = nullptr;
 
 QSpinBox *new2_num = nullptr, *new2_den = nullptr, *new2_deg = nullptr;
-QLineEdit *new2_leading = nullptr, *new2_repeating = nullptr,
-          *new2_potential = nullptr, *new2_sector = nullptr;
+QLineEdit *new2_leading = nullptr, *new2_repeating = nullptr, *new2_potential = nullptr,
+          *new2_sector = nullptr;
 
 QPushButton *new3_set_item = nullptr;
-QSpinBox *new3_num1 = nullptr, *new3_den1 = nullptr, *new3_num2 = nullptr,
-         *new3_den2 = nullptr;
+QSpinBox *new3_num1 = nullptr, *new3_den1 = nullptr, *new3_num2 = nullptr, *new3_den2 = nullptr;
 QLabel *new3_other_angle1 = nullptr, *new3_other_angle2 = nullptr;
 QLineEdit *new3_potential = nullptr;
 
@@ -54,8 +52,7 @@ long xnum = 1, xden = 6;
 long num11 = 1, den11 = 6, num12 = 1, den12 = 2;
 long num21 = 1, den21 = 6, num22 = 1, den22 = 2;
 
-void plexa_items_reset_globals()
-{
+void plexa_items_reset_globals() {
     frame = goingson_frame = help_frame = xplexa_frame = nullptr;
     param_frame = new2_frame = new3_frame = mate_frame = nullptr;
     panel = xplexa_panel = param_panel = new2_panel = new3_panel = mate_panel = nullptr;

@@ -17,28 +17,27 @@ class QPlainTextEdit;
 class Surface;
 
 // Frames.
-extern QWidget *frame;            // "Plexas"
-extern QWidget *goingson_frame;   // "Goings on"
-extern QWidget *help_frame;       // "Help..."
-extern QWidget *xplexa_frame;     // "Set Extra Plexa Angle"
-extern QWidget *param_frame;      // "Set Parameters"
-extern QWidget *new2_frame;       // "New 2"
-extern QWidget *new3_frame;       // "New 3"
-extern QWidget *mate_frame;       // "Matings - Not Yet Implemented"
+extern QWidget *frame;           // "Plexas"
+extern QWidget *goingson_frame;  // "Goings on"
+extern QWidget *help_frame;      // "Help..."
+extern QWidget *xplexa_frame;    // "Set Extra Plexa Angle"
+extern QWidget *param_frame;     // "Set Parameters"
+extern QWidget *new2_frame;      // "New 2"
+extern QWidget *new3_frame;      // "New 3"
+extern QWidget *mate_frame;      // "Matings - Not Yet Implemented"
 
 // Panels: `panel` wraps its controls left to right, the others stack theirs
 // one under the other.
-extern QWidget *panel, *xplexa_panel, *param_panel, *new2_panel, *new3_panel,
-    *mate_panel;
+extern QWidget *panel, *xplexa_panel, *param_panel, *new2_panel, *new3_panel, *mate_panel;
 
 // Text windows.
 extern QPlainTextEdit *textsw;       // the Goings on log
 extern QPlainTextEdit *help_textsw;  // the help text
 
 // Canvases: the widgets and the surfaces they show.
-extern QWidget *canvas;        // main canvas widget; its surface is graphics' pw
-extern QWidget *new3_canvas;   // New 3 canvas widget
-extern Surface *new3_pw;       // the critical-angle picture
+extern QWidget *canvas;       // main canvas widget; its surface is graphics' pw
+extern QWidget *new3_canvas;  // New 3 canvas widget
+extern Surface *new3_pw;      // the critical-angle picture
 
 // Main panel toggles (checkable buttons) and named buttons.
 extern QPushButton *new2_item, *new3_item, *mate_item, *param_item, *xplexa_item;
@@ -50,8 +49,8 @@ extern QSpinBox *xplexa_num, *xplexa_den;  // 0 .. 6666666
 
 // Set Parameters.
 extern QSlider *param_scale, *param_XCen, *param_YCen;
-extern QSpinBox *param_Nlifts;            // 1 .. 100
-extern QDoubleSpinBox *param_depth;       // whole numbers 1 .. 10000000000
+extern QSpinBox *param_Nlifts;       // 1 .. 100
+extern QDoubleSpinBox *param_depth;  // whole numbers 1 .. 10000000000
 extern QLineEdit *param_wepsilon, *param_fepsilon, *param_furad;
 extern QCheckBox *param_ticks;
 

@@ -11,46 +11,43 @@
 
 namespace {
 
-bool is_user_input(QEvent::Type type)
-{
+bool is_user_input(QEvent::Type type) {
     switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::TabletMove:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::NonClientAreaMouseMove:
-    case QEvent::Drop:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-        return true;
-    default:
-        return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::NonClientAreaMouseMove:
+        case QEvent::Drop:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            return true;
+        default:
+            return false;
     }
 }
 
-bool is_button(QEvent::Type type)
-{
+bool is_button(QEvent::Type type) {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
            type == QEvent::MouseButtonDblClick || type == QEvent::NonClientAreaMouseButtonPress ||
            type == QEvent::NonClientAreaMouseButtonRelease || type == QEvent::TabletPress ||
-           type == QEvent::TabletRelease || type == QEvent::TouchBegin ||
-           type == QEvent::TouchEnd;
+           type == QEvent::TabletRelease || type == QEvent::TouchBegin || type == QEvent::TouchEnd;
 }
 
 QtDrawingHost *host = nullptr;
@@ -58,28 +55,24 @@ QtDrawingHost *host = nullptr;
 }  // namespace
 
 QtDrawingHost::QtDrawingHost()
-    : pump_([] { QCoreApplication::processEvents(QEventLoop::AllEvents); })
-{
+    : pump_([] { QCoreApplication::processEvents(QEventLoop::AllEvents); }) {}
+
+QtDrawingHost::~QtDrawingHost() {
+    if (drawing_) end_drawing();
 }
 
-QtDrawingHost::~QtDrawingHost()
-{
-    if (drawing_)
-        end_drawing();
+void QtDrawingHost::set_busy(bool busy) {
+    show_busy_pointer(busy);
 }
 
-void QtDrawingHost::set_busy(bool busy) { show_busy_pointer(busy); }
-
-void QtDrawingHost::grab_mouse(bool grab)
-{
+void QtDrawingHost::grab_mouse(bool grab) {
     if (grab && !drawing_)
         start_drawing();
     else if (!grab && drawing_)
         end_drawing();
 }
 
-void QtDrawingHost::start_drawing()
-{
+void QtDrawingHost::start_drawing() {
     drawing_ = true;
     stop_ = false;
     closed_ = nullptr;
@@ -92,31 +85,30 @@ void QtDrawingHost::start_drawing()
         grabber_ = nullptr;
 }
 
-void QtDrawingHost::end_drawing()
-{
+void QtDrawingHost::end_drawing() {
     drawing_ = false;
-    if (grabber_)
-        grabber_->releaseMouse();
+    if (grabber_) grabber_->releaseMouse();
     grabber_ = nullptr;
     qApp->removeEventFilter(this);
     if (QWidget *w = closed_) {
         closed_ = nullptr;
         QPointer<QWidget> later(w);
         QMetaObject::invokeMethod(
-            qApp, [later] { if (later) later->close(); }, Qt::QueuedConnection);
+            qApp,
+            [later] {
+                if (later) later->close();
+            },
+            Qt::QueuedConnection);
     }
 }
 
-bool QtDrawingHost::poll()
-{
-    if (!drawing_)
-        return false;
+bool QtDrawingHost::poll() {
+    if (!drawing_) return false;
     pump_.poll();
     return stop_;
 }
 
-bool QtDrawingHost::eventFilter(QObject *watched, QEvent *event)
-{
+bool QtDrawingHost::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Close && watched->isWidgetType()) {
         auto *w = static_cast<QWidget *>(watched);
@@ -127,24 +119,18 @@ bool QtDrawingHost::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (!is_user_input(type))
-        return QObject::eventFilter(watched, event);
-    if (is_button(type))
-        stop_ = true;
+    if (!is_user_input(type)) return QObject::eventFilter(watched, event);
+    if (is_button(type)) stop_ = true;
     return true;
 }
 
-void install_drawing_host()
-{
-    if (!host)
-        host = new QtDrawingHost;
+void install_drawing_host() {
+    if (!host) host = new QtDrawingHost;
     drawing_host = host;
 }
 
-void remove_drawing_host()
-{
-    if (drawing_host == host)
-        drawing_host = nullptr;
+void remove_drawing_host() {
+    if (drawing_host == host) drawing_host = nullptr;
     delete host;
     host = nullptr;
 }

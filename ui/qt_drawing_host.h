@@ -17,7 +17,7 @@
 class QWidget;
 
 class QtDrawingHost : public QObject, public DrawingHost {
-public:
+  public:
     // Pumps Qt's events at most every 10 ms (ThrottledPoll's interval).
     QtDrawingHost();
     ~QtDrawingHost() override;
@@ -28,10 +28,10 @@ public:
 
     bool drawing() const { return drawing_; }
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void start_drawing();
     void end_drawing();
 

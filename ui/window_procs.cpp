@@ -1,9 +1,9 @@
 #include "ui/window_procs.h"
 
-#include "ui/controls.h"
-#include "ui/frames.h"
 #include "explorer/window/k_main.h"
 #include "graphics/main_spool.h"
+#include "ui/controls.h"
+#include "ui/frames.h"
 #include "ui/plexa_items.h"
 
 #include <QPushButton>
@@ -11,35 +11,41 @@
 
 namespace {
 
-bool pressed(const QPushButton *toggle) { return toggle && toggle->isChecked(); }
+bool pressed(const QPushButton *toggle) {
+    return toggle && toggle->isChecked();
+}
 
 // Closes one of the angle-entry windows (or the explorer) and releases its
 // toggle, as switching to another angle-entry window does.
-void close_with_toggle(QWidget *f, QPushButton *toggle)
-{
+void close_with_toggle(QWidget *f, QPushButton *toggle) {
     show_frame(f, false);
     set_toggle(toggle, false);
 }
 
-void explorer_unusable()
-{
+void explorer_unusable() {
     close_with_toggle(M_frame, k_item);
-    if (k_item)
-        k_item->setEnabled(false);
+    if (k_item) k_item->setEnabled(false);
 }
 
 }  // namespace
 
-void help_proc() { show_frame(help_frame, pressed(help_item)); }
+void help_proc() {
+    show_frame(help_frame, pressed(help_item));
+}
 
-void goingson_proc() { show_frame(goingson_frame, pressed(goingson_item)); }
+void goingson_proc() {
+    show_frame(goingson_frame, pressed(goingson_item));
+}
 
-void param_proc() { show_frame(param_frame, pressed(param_item)); }
+void param_proc() {
+    show_frame(param_frame, pressed(param_item));
+}
 
-void xplexa_proc() { show_frame(xplexa_frame, pressed(xplexa_item)); }
+void xplexa_proc() {
+    show_frame(xplexa_frame, pressed(xplexa_item));
+}
 
-void new2_proc()
-{
+void new2_proc() {
     if (!pressed(new2_item)) {
         show_frame(new2_frame, false);
         return;
@@ -47,12 +53,10 @@ void new2_proc()
     show_frame(new2_frame, true);
     close_with_toggle(new3_frame, new3_item);
     close_with_toggle(mate_frame, mate_item);
-    if (k_item)
-        k_item->setEnabled(true);
+    if (k_item) k_item->setEnabled(true);
 }
 
-void new3_proc()
-{
+void new3_proc() {
     if (!pressed(new3_item)) {
         show_frame(new3_frame, false);
         return;
@@ -63,8 +67,7 @@ void new3_proc()
     explorer_unusable();
 }
 
-void mate_proc()
-{
+void mate_proc() {
     if (!pressed(mate_item)) {
         show_frame(mate_frame, false);
         return;
@@ -75,20 +78,16 @@ void mate_proc()
     explorer_unusable();
 }
 
-void ps_proc()
-{
+void ps_proc() {
     if (!pressed(ps_item)) {
         ps_spool_stop();
         return;
     }
-    if (!ps_spool_start())
-        set_toggle(ps_item, false);
+    if (!ps_spool_start()) set_toggle(ps_item, false);
 }
 
-void quit_proc()
-{
-    if (frame)
-        frame->close();
+void quit_proc() {
+    if (frame) frame->close();
 }
 
 void mouse_e_proc() {}

@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 
-#include "explorer/window/k_driver.h"
 #include "explorer/pen.h"
+#include "explorer/window/k_driver.h"
 
 QVector<QRgb> explorer_colors() {
     QVector<QRgb> colors(256);
@@ -27,8 +27,14 @@ ExplorerCanvas::~ExplorerCanvas() {
     if (M_pw == &owned_surface) M_pw = nullptr;
 }
 
-void ExplorerCanvas::mousePressEvent(QMouseEvent *event) { do_Mcanvas_mouse_event(event); }
+void ExplorerCanvas::mousePressEvent(QMouseEvent *event) {
+    do_Mcanvas_mouse_event(event);
+}
 
-void ExplorerCanvas::mouseMoveEvent(QMouseEvent *event) { do_Mcanvas_mouse_event(event); }
+void ExplorerCanvas::mouseMoveEvent(QMouseEvent *event) {
+    do_Mcanvas_mouse_event(event);
+}
 
-void ExplorerCanvas::mouseReleaseEvent(QMouseEvent *event) { do_Mcanvas_mouse_event(event); }
+void ExplorerCanvas::mouseReleaseEvent(QMouseEvent *event) {
+    do_Mcanvas_mouse_event(event);
+}

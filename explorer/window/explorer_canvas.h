@@ -12,8 +12,8 @@
 #include <QRgb>
 #include <QVector>
 
-#include "graphics/surface.h"
 #include "explorer/window/surface_view.h"
+#include "graphics/surface.h"
 
 // Colour of each index: 0 white, 127 black, and v and 255 - v always
 // contrasting (grey levels summing to 255), so inverted markers and boxes
@@ -28,7 +28,7 @@ struct ExplorerSurface {
 };
 
 class ExplorerCanvas : private ExplorerSurface, public SurfaceView {
-public:
+  public:
     // A side x side surface, all background.  While this canvas exists its
     // surface is M_pw; destroying the canvas sets M_pw back to null.
     ExplorerCanvas(int side, QWidget *parent);
@@ -36,7 +36,7 @@ public:
 
     Surface &surface() { return owned_surface; }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

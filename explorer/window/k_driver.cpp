@@ -14,14 +14,14 @@
 #include <cstdio>
 #include <string>
 
-#include "explorer/window/explorer_canvas.h"
-#include "explorer/explorer_commands.h"
-#include "explorer/explorer_record.h"
-#include "explorer/explorer_spool.h"
 #include "engine/goingson.h"
 #include "engine/lifting.h"
 #include "engine/readoff.h"
+#include "explorer/explorer_commands.h"
+#include "explorer/explorer_record.h"
+#include "explorer/explorer_spool.h"
 #include "explorer/view_maps.h"
+#include "explorer/window/explorer_canvas.h"
 #include "explorer/zoom_box.h"
 
 QPointer<ExplorerCanvas> M_canvas;
@@ -43,7 +43,9 @@ int t_left = 0, t_top = 0, t_right = 0, t_bottom = 0;
 bool computing = false;
 QElapsedTimer since_pump;
 
-int iterations_field() { return iterations_item ? iterations_item->value() : iterations; }
+int iterations_field() {
+    return iterations_item ? iterations_item->value() : iterations;
+}
 
 // Lets the picture show: paint and other non-input events every 30 ms.
 // Stops the scan if the window went away meanwhile.

@@ -17,15 +17,15 @@ class QPushButton;
 class QSpinBox;
 class ExplorerCanvas;
 
-extern QPointer<ExplorerCanvas> M_canvas;      // the canvas, "plexa:M_canvas"
-extern QPointer<QMenu> menu;                   // the Space menu
-extern QPointer<QPushButton> compute_item;     // "Compute", objectName compute_it
-extern QPointer<QPushButton> color_item;       // "Color", inactive
-extern QPointer<QPushButton> type_item;        // "Space", with the menu
-extern QPointer<QPushButton> ps_spool_item;    // "PostScript Spool" toggle
-extern QPointer<QLineEdit> where_item;         // "Window:"
-extern QPointer<QSpinBox> iterations_item;     // "Iterations:" 10 .. 1000
-extern QPointer<QLabel> message_item;          // spool failures, hidden when empty
+extern QPointer<ExplorerCanvas> M_canvas;    // the canvas, "plexa:M_canvas"
+extern QPointer<QMenu> menu;                 // the Space menu
+extern QPointer<QPushButton> compute_item;   // "Compute", objectName compute_it
+extern QPointer<QPushButton> color_item;     // "Color", inactive
+extern QPointer<QPushButton> type_item;      // "Space", with the menu
+extern QPointer<QPushButton> ps_spool_item;  // "PostScript Spool" toggle
+extern QPointer<QLineEdit> where_item;       // "Window:"
+extern QPointer<QSpinBox> iterations_item;   // "Iterations:" 10 .. 1000
+extern QPointer<QLabel> message_item;        // spool failures, hidden when empty
 
 // Zoom-box state: 0 no box, 1 first corner set and the box following the
 // pointer, 2 box fixed in left, top, right for the next Compute.

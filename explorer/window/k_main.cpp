@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "engine/lifting.h"
 #include "explorer/c_marker.h"
 #include "explorer/distance_estimates.h"
-#include "explorer/window/explorer_canvas.h"
 #include "explorer/explorer_record.h"
 #include "explorer/explorer_spool.h"
-#include "explorer/window/k_driver.h"
-#include "engine/lifting.h"
 #include "explorer/pen.h"
+#include "explorer/window/explorer_canvas.h"
+#include "explorer/window/k_driver.h"
 
 QWidget *M_frame = nullptr;
 

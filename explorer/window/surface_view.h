@@ -12,12 +12,12 @@
 #include "graphics/surface.h"
 
 #include <QRect>
+#include <QRgb>
 #include <QVector>
 #include <QWidget>
-#include <QRgb>
 
 class SurfaceView : public QWidget, public SurfaceListener {
-public:
+  public:
     // `surface` is not owned and must outlive the view (the view detaches
     // itself from it when destroyed).  `colors` gives the colour of each
     // index; missing indices show as grey levels (index v as 255 - v).
@@ -30,10 +30,10 @@ public:
     // The colour shown for an index.
     QRgb color_of(int index) const { return colors_.value(index & 0xff); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     void flush();
 
     Surface *surface_;

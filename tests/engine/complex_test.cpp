@@ -71,8 +71,8 @@ TEST(Complex, GcdFollowsTruncatingRemainders) {
         long a, b, want;
     };
     const Case cases[] = {
-        {12, 18, 6}, {7, 0, 7},   {0, 0, 0},          {4, -6, -2},
-        {-4, 6, 2},  {0, 5, 5},   {LONG_MIN, -1, -1}, {6666666000L, 1000, 1000},
+        {12, 18, 6}, {7, 0, 7}, {0, 0, 0},          {4, -6, -2},
+        {-4, 6, 2},  {0, 5, 5}, {LONG_MIN, -1, -1}, {6666666000L, 1000, 1000},
     };
     for (const Case &c : cases) EXPECT_EQ(gcd(c.a, c.b), c.want) << c.a << ", " << c.b;
 }

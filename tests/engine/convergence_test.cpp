@@ -2,10 +2,10 @@
 // polynomials with the given critical portraits.
 #include <cmath>
 
-#include "tests/engine/engine_fixture.h"
 #include "engine/lifting.h"
 #include "engine/plexa.h"
 #include "engine/readoff.h"
+#include "tests/engine/engine_fixture.h"
 
 using Convergence = EngineTest;
 
@@ -24,7 +24,9 @@ void start_unicritical(long n, long dn) {
     setABC();
 }
 
-double distance(complex a, complex b) { return c_abs(c_sub(a, b)); }
+double distance(complex a, complex b) {
+    return c_abs(c_sub(a, b));
+}
 
 const complex kRabbit = {-0.12256116687665, 0.74486176661974};
 

@@ -46,7 +46,7 @@ TEST(CubicRoots, FixedOrderOfTheSpecialCases) {
 
 TEST(CubicRoots, EveryRootSolvesTheCubic) {
     const complex coefficients[][2] = {
-        {{1, 2}, {-3, 0.5}}, {{-0.7, 0.1}, {0.2, -1.1}}, {{1e-8, 0}, {1, 1}},
+        {{1, 2}, {-3, 0.5}}, {{-0.7, 0.1}, {0.2, -1.1}},        {{1e-8, 0}, {1, 1}},
         {{5, -5}, {0, 0}},   {{-1.125, -1.45}, {-0.83, -0.21}},
     };
     for (const auto &ab : coefficients) {
@@ -61,8 +61,8 @@ TEST(CubicRoots, EveryRootSolvesTheCubic) {
 TEST(CubicRoots, SmallABesideBStaysAccurate) {
     // Formed directly, sqrt(B^2/4 + A^3/27) - B/2 cancels to rounding noise
     // for these; (1e-110)^3 underflows to 0, so u = 0 on the first square root.
-    const complex cases[][2] = {{{1e-8, 0}, {1, 1}}, {{1e-20, 0}, {2, 0}}, {{1e-110, 0}, {2, 0}},
-                                {{0, -1e-9}, {-1, 3}}};
+    const complex cases[][2] = {
+        {{1e-8, 0}, {1, 1}}, {{1e-20, 0}, {2, 0}}, {{1e-110, 0}, {2, 0}}, {{0, -1e-9}, {-1, 3}}};
     for (const auto &ab : cases) {
         Roots r = solve(ab[0], ab[1]);
         for (const complex &w : r.z) {

@@ -14,7 +14,7 @@
 #include "engine/ray.h"
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine_reset_globals(); }
     void TearDown() override { engine_reset_globals(); }
 

@@ -8,8 +8,8 @@
 #include "engine/lifting.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
-#include "engine/readoff.h"
 #include "engine/ray.h"
+#include "engine/readoff.h"
 
 TEST(EngineState, ResetRestoresEveryStartValueAndReleasesTheLegs) {
     engine_reset_globals();

@@ -10,10 +10,10 @@ TEST(ExactInt, MulModIsExactBeyondSixtyFourBits) {
     };
     const Case cases[] = {
         {1000000000L, 1000, 999999999999L, 1},  // 10^12 = 1 mod 10^12 - 1
-        {1000, 6666665, 6666666, 6665666},        // d * r past 2^31
-        {-7, 3, 5, -1},                           // sign of the dividend
+        {1000, 6666665, 6666666, 6665666},      // d * r past 2^31
+        {-7, 3, 5, -1},                         // sign of the dividend
         {7, -3, 5, -1},
-        {LONG_MAX, LONG_MAX, 1000, 249},          // 807^2 mod 1000
+        {LONG_MAX, LONG_MAX, 1000, 249},  // 807^2 mod 1000
         {5, 4, 0, 0},
     };
     for (const Case &c : cases) EXPECT_EQ(mul_mod(c.a, c.b, c.m), c.want) << c.a << "*" << c.b;

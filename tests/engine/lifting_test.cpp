@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/cubic_roots.h"
-#include "tests/engine/engine_fixture.h"
 #include "engine/readoff.h"
+#include "tests/engine/engine_fixture.h"
 
 using Lifting = EngineTest;
 
@@ -43,9 +43,9 @@ TEST_F(Lifting, ClosestRootPicksTheNearestWithTiesToTheLowestK) {
     const double c120 = std::cos(kTwoPi / 3), s120 = std::sin(kTwoPi / 3);
     const Case cases[] = {
         {2, {4, 0}, {1000, 0}, {2, 0}},
-        {2, {-4, 0}, {5, 0}, {0, 2}},        // equally near: k = 0
+        {2, {-4, 0}, {5, 0}, {0, 2}},  // equally near: k = 0
         {3, {8, 0}, {-1, 1.7}, {2 * c120, 2 * s120}},
-        {2, {4, 0}, {-1e9, 0}, {2, 0}},      // nothing within 1e17: k = 0 stands
+        {2, {4, 0}, {-1e9, 0}, {2, 0}},  // nothing within 1e17: k = 0 stands
         {5, {0, 0}, {3, 3}, {0, 0}},
     };
     C = {0, 0};

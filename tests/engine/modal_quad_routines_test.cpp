@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/engine_fixture.h"
 #include "engine/lifting.h"
+#include "tests/engine/engine_fixture.h"
 
 using Angles = EngineTest;
 
@@ -45,9 +45,14 @@ TEST_F(Angles, PowerUsesTheExponentsMagnitude) {
     struct Case {
         long x, y, want;
     };
-    const Case cases[] = {{7, 0, 1},   {0, 0, 1},       {3, -2, 9},
-                          {2, -3, 8},  {-2, 3, -8},     {2, 62, 1L << 62},
-                          {10, 18, 1000000000000000000L}, {1, -1000000000000L, 1}};
+    const Case cases[] = {{7, 0, 1},
+                          {0, 0, 1},
+                          {3, -2, 9},
+                          {2, -3, 8},
+                          {-2, 3, -8},
+                          {2, 62, 1L << 62},
+                          {10, 18, 1000000000000000000L},
+                          {1, -1000000000000L, 1}};
     for (const Case &c : cases) EXPECT_EQ(XPwrY(c.x, c.y), c.want) << c.x << "^" << c.y;
 }
 
@@ -57,8 +62,8 @@ TEST_F(Angles, FractionToExpansion) {
         std::vector<long> lead, rep;
     };
     const Case cases[] = {
-        {2, 1, 6, {0}, {0, 1}},    {2, 1, 7, {}, {0, 0, 1}}, {2, 1, 4, {0, 1}, {0}},
-        {2, 0, 1, {}, {0}},        {2, 6, 6, {2}, {0}},      {3, 2, 7, {}, {0, 2, 1, 2, 0, 1}},
+        {2, 1, 6, {0}, {0, 1}},   {2, 1, 7, {}, {0, 0, 1}}, {2, 1, 4, {0, 1}, {0}},
+        {2, 0, 1, {}, {0}},       {2, 6, 6, {2}, {0}},      {3, 2, 7, {}, {0, 2, 1, 2, 0, 1}},
         {10, 1, 12, {0, 8}, {3}},
     };
     for (const Case &c : cases) {
@@ -175,9 +180,9 @@ TEST_F(Angles, SectorSequences) {
         const char *text;
     };
     const Case cases[] = {
-        {2, 1, 6, "  0;0,1"},        {2, 1, 7, "  0,0,1"},       {2, 1, 4, "  0,0;1"},
-        {2, 0, 1, "  0"},            {3, 2, 7, "  0,2,1,1,0,1"}, {3, 4, 7, "  0,0,1,/,/,1"},
-        {2, 1, 3, "  0,1"},          {12, 1, 13, "  0,;"},  // 11 is ';'
+        {2, 1, 6, "  0;0,1"}, {2, 1, 7, "  0,0,1"},       {2, 1, 4, "  0,0;1"},
+        {2, 0, 1, "  0"},     {3, 2, 7, "  0,2,1,1,0,1"}, {3, 4, 7, "  0,0,1,/,/,1"},
+        {2, 1, 3, "  0,1"},   {12, 1, 13, "  0,;"},  // 11 is ';'
     };
     for (const Case &c : cases) {
         d = c.base;

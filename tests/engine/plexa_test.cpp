@@ -34,8 +34,7 @@ TEST_F(Plexa, ListingsAndSummaries) {
          "\n\nplexa with 0 preperiodic and 4 periodic legs",
          4, 0},
         {"angle 0 has two legs", 1, 2, 0, 1, 2, 0, 0, 1,
-         "\nOrbit 0:\n( Pivot=0/1, 1/2)\n\nplexa with 0 preperiodic and 2 periodic legs", 2,
-         0},
+         "\nOrbit 0:\n( Pivot=0/1, 1/2)\n\nplexa with 0 preperiodic and 2 periodic legs", 2, 0},
         {"extra plexa 1/6", 1, 2, 1, 1, 6, 0, 0, 1,
          "\nOrbit 0:\n(1/6, 1/6),  Pivot=1/3, 2/3"
          "\n\nplexa with 1 preperiodic and 2 periodic legs",

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "tests/engine/engine_fixture.h"
 #include "engine/lifting.h"
 #include "engine/plexa.h"
+#include "tests/engine/engine_fixture.h"
 
 using ReadOff = EngineTest;
 

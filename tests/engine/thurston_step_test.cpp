@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "tests/engine/engine_fixture.h"
 #include "engine/goingson.h"
 #include "engine/lifting.h"
 #include "engine/plexa.h"
 #include "engine/ray.h"
 #include "engine/readoff.h"
 #include "engine/thurston_step.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include "explorer/c_marker.h"
 #include "explorer/distance_estimates.h"
 #include "explorer/explorer_commands.h"
-#include "tests/explorer/explorer_fixture.h"
 #include "explorer/pen.h"
 #include "explorer/search_stacks.h"
 #include "explorer/view_maps.h"
+#include "tests/explorer/explorer_fixture.h"
 
 namespace {
 
 class DiskScan : public ExplorerTest {
-protected:
+  protected:
     unsigned char state(int i, int j) const { return gp->icnt[i + gp->pict.width * j]; }
     void ink_classes() {
         gp->icnt2color[kNearClass] = kExplorerInk;
@@ -203,7 +203,7 @@ void watching_line_to(int x, int y) {
 }
 
 class SurfaceChanges : public SurfaceListener {
-public:
+  public:
     void surface_changed(int, int, int, int) override { ++count; }
     long count = 0;
 };
@@ -241,12 +241,11 @@ void expect_same(const Outcome &a, const Outcome &b) {
 // Disks that overlap and overwrite one another, cross every edge and the
 // corners, and cover the canvas; radius 0 and below are one pixel.
 void fill_test_disks() {
-    const int disks[][4] = {{300, 300, 250, kFarClass}, {320, 310, 25, kNearClass},
-                            {2, 1, 5, kNearClass},      {598, 300, 10, kFarClass},
-                            {300, 599, 7, kNearClass},  {0, 0, 40, kFarClass},
-                            {600, 600, 3, kNearClass},  {310, 290, 0, kNearClass},
-                            {100, 100, -2, kFarClass},  {-5, 300, 9, kNearClass},
-                            {300, 300, 1, kFarClass},   {450, 150, 2, kNearClass}};
+    const int disks[][4] = {
+        {300, 300, 250, kFarClass}, {320, 310, 25, kNearClass}, {2, 1, 5, kNearClass},
+        {598, 300, 10, kFarClass},  {300, 599, 7, kNearClass},  {0, 0, 40, kFarClass},
+        {600, 600, 3, kNearClass},  {310, 290, 0, kNearClass},  {100, 100, -2, kFarClass},
+        {-5, 300, 9, kNearClass},   {300, 300, 1, kFarClass},   {450, 150, 2, kNearClass}};
     for (const auto &d : disks) fill_disk(gp, d[0], d[1], d[2], d[3]);
 }
 
@@ -282,7 +281,9 @@ struct ScanView {
     complex center;
     double radius;
 };
-void PrintTo(const ScanView &v, std::ostream *os) { *os << v.name; }
+void PrintTo(const ScanView &v, std::ostream *os) {
+    *os << v.name;
+}
 
 // A Compute of the view on gp, with far pixels in a colour of their own so
 // that one left unpainted shows.

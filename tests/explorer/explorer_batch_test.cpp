@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <limits>
 
-#include "tests/explorer/explorer_fixture.h"
 #include "engine/lifting.h"
 #include "explorer/pen.h"
 #include "explorer/view_maps.h"
+#include "tests/explorer/explorer_fixture.h"
 
 namespace {
 
 class ExplorerBatch : public ExplorerTest {
-protected:
+  protected:
     void SetUp() override {
         ExplorerTest::SetUp();
         // A smaller canvas keeps the whole scans quick.

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/explorer/explorer_fixture.h"
 #include "explorer/pen.h"
+#include "tests/explorer/explorer_fixture.h"
 
 namespace {
 
@@ -70,7 +70,9 @@ bool count_pump() {
     ++pumps;
     return true;
 }
-bool stop_at_once() { return false; }
+bool stop_at_once() {
+    return false;
+}
 
 TEST_F(ExplorerCommands, RunScanCompletesAndPumps) {
     make_record(101);

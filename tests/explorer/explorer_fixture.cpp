@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "explorer/explorer_spool.h"
 #include "engine/goingson.h"
 #include "engine/lifting.h"
+#include "explorer/explorer_spool.h"
 #include "explorer/pen.h"
 
 void reset_explorer_globals() {
@@ -43,4 +43,6 @@ void ExplorerTest::SetUp() {
     make_record(601);
 }
 
-void ExplorerTest::TearDown() { reset_explorer_globals(); }
+void ExplorerTest::TearDown() {
+    reset_explorer_globals();
+}

@@ -19,7 +19,7 @@ std::string read_file(const std::string &path);
 std::string scratch_path(const std::string &name);
 
 class ExplorerTest : public ::testing::Test {
-protected:
+  protected:
     // Makes gp a record of side `side` (the global width is set to it) and
     // gives the pen a surface of that size.
     void make_record(int side);

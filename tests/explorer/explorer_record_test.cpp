@@ -74,7 +74,9 @@ TEST(ExplorerRecordDeathTest, CheckForNullReportsTheLabelAndExits) {
 
 // Fails the second allocation: the orbit buffer, after the record itself.
 int allocations = 0;
-void *fail_second(std::size_t bytes) { return ++allocations == 2 ? nullptr : std::malloc(bytes); }
+void *fail_second(std::size_t bytes) {
+    return ++allocations == 2 ? nullptr : std::malloc(bytes);
+}
 
 TEST(ExplorerRecordDeathTest, FailedOrbitBufferEndsTheProgram) {
     EXPECT_EXIT(
@@ -87,7 +89,9 @@ TEST(ExplorerRecordDeathTest, FailedOrbitBufferEndsTheProgram) {
 
 // The record, the orbit buffer, six stacks, the states, the class colours,
 // then the marked rows: the eleventh allocation.
-void *fail_eleventh(std::size_t bytes) { return ++allocations == 11 ? nullptr : std::malloc(bytes); }
+void *fail_eleventh(std::size_t bytes) {
+    return ++allocations == 11 ? nullptr : std::malloc(bytes);
+}
 
 TEST(ExplorerRecordDeathTest, FailedRowNotesEndTheProgram) {
     EXPECT_EXIT(

@@ -11,10 +11,10 @@
 #include "explorer/c_marker.h"
 #include "explorer/disk_scan.h"
 #include "explorer/explorer_commands.h"
-#include "tests/explorer/explorer_fixture.h"
 #include "explorer/pen.h"
 #include "explorer/view_maps.h"
 #include "explorer/zoom_box.h"
+#include "tests/explorer/explorer_fixture.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ const char kProlog[] =
     " 1.000000 1.000000  scale\n";
 
 class ExplorerSpool : public ExplorerTest {
-protected:
+  protected:
     void SetUp() override {
         ExplorerTest::SetUp();
         path = scratch_path("plexa1.ps");

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "tests/explorer/explorer_fixture.h"
 #include "explorer/pen.h"
+#include "tests/explorer/explorer_fixture.h"
 
 namespace {
 
@@ -15,13 +15,13 @@ struct Rect {
 };
 
 class RectLog : public SurfaceListener {
-public:
+  public:
     void surface_changed(int x, int y, int w, int h) override { rects.push_back({x, y, w, h}); }
     std::vector<Rect> rects;
 };
 
 class MarkedRows : public ExplorerTest {
-protected:
+  protected:
     void SetUp() override {
         ExplorerTest::SetUp();
         gp->icnt2color[kNearClass] = kExplorerInk;
@@ -51,9 +51,25 @@ TEST_F(MarkedRows, RunsOfFilledStatesInTheNotedColumnsOnly) {
     note_marked(gp, 16, 16, 3);
     paint_marked_rows(gp);
 
-    const int expected[] = {kOther, kOther, kExplorerInk, kExplorerInk, kExplorerInk,
+    const int expected[] = {kOther,
+                            kOther,
+                            kExplorerInk,
+                            kExplorerInk,
+                            kExplorerInk,
                             kOther,  // unfilled: keeps what it shows
-                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kExplorerInk, kOther, kOther};
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            0,
+                            kExplorerInk,
+                            kOther,
+                            kOther};
     for (int i = 0; i < 19; ++i) EXPECT_EQ(surface->pixel(i, 3), expected[i]) << i;
     EXPECT_EQ(surface->pixel(300, 7), kOther);
     // One rectangle for each run of one class.
@@ -86,7 +102,8 @@ TEST_F(MarkedRows, RunsOfAnyLength) {
     runs.insert(runs.begin(), Rect{0, 0, 601, 1});
     EXPECT_EQ(log.rects, runs);
     for (int x = 0; x < 601; ++x) {
-        ASSERT_EQ(surface->pixel(x, 300), gp->icnt[x + 601 * 300] == kNearClass ? kExplorerInk : 0) << x;
+        ASSERT_EQ(surface->pixel(x, 300), gp->icnt[x + 601 * 300] == kNearClass ? kExplorerInk : 0)
+            << x;
         ASSERT_EQ(surface->pixel(x, 0), 0) << x;
     }
 }

@@ -9,9 +9,7 @@ namespace {
 using SearchStacks = ExplorerTest;
 
 TEST_F(SearchStacks, KeysChooseTheStack) {
-    const struct {
-        int key, snum;
-    } cases[] = {{0, 0}, {2, 0}, {3, 1}, {10, 1}, {11, 2}, {300, 2}};
+    const struct { int key, snum; } cases[] = {{0, 0}, {2, 0}, {3, 1}, {10, 1}, {11, 2}, {300, 2}};
     for (const auto &t : cases) {
         SCOPED_TRACE(t.key);
         restart_scan(gp);
@@ -64,10 +62,10 @@ TEST_F(SearchStacks, APushRunThatFillsTheStack) {
     gp->icnt[11 + 601 * 1] = 0;
     UnfilledPusher stack(gp, 0, 1);
     stack.push(10, 1);
-    stack.push(11, 1);   // filled
-    stack.push(-1, 1);   // off the canvas
+    stack.push(11, 1);  // filled
+    stack.push(-1, 1);  // off the canvas
     stack.push(12, 1);
-    stack.push(13, 1);   // no room
+    stack.push(13, 1);  // no room
     stack.finish();
     EXPECT_EQ(s.size, kStackCapacity);
     EXPECT_EQ(s.data[kStackCapacity - 2].i, 10);

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/explorer/explorer_fixture.h"
 #include "graphics/surface.h"
+#include "tests/explorer/explorer_fixture.h"
 
 namespace {
 

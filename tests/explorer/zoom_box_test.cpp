@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "tests/explorer/explorer_fixture.h"
 #include "explorer/pen.h"
+#include "tests/explorer/explorer_fixture.h"
 
 namespace {
 
 struct BoxCase {
-    int in[4];   // left, top, right, bottom as dragged
-    int out[4];  // after normalize_box
-    int view[4]; // after order_box
+    int in[4];    // left, top, right, bottom as dragged
+    int out[4];   // after normalize_box
+    int view[4];  // after order_box
 };
 
 TEST(ZoomBox, NormalizeSquaresToTheLongerSignedExtent) {
@@ -46,7 +46,7 @@ TEST_F(ZoomBoxDrawing, OutlineInvertsAndDrawingTwiceRestores) {
     EXPECT_EQ(surface->pixel(10, 30), 255);  // left side
     EXPECT_EQ(surface->pixel(10, 15), 255);  // a corner: on two sides, then once more
     EXPECT_EQ(surface->pixel(40, 45), 255);
-    EXPECT_EQ(surface->pixel(25, 30), 0);    // inside untouched
+    EXPECT_EQ(surface->pixel(25, 30), 0);  // inside untouched
     draw_box(10, 15, 40, 45);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), surface->bits()));
     // The pen is not used: its state is unchanged.

@@ -36,8 +36,8 @@ TEST(CanvasStateTest, MappingPutsTheOriginAtTheCentreAndTheImaginaryAxisUp) {
         {{1, 1}, 350, 400, 180, 530, 220},
         {{-1, 0}, 350, 400, 180, 170, 400},
         {{-0.5, -0.5}, 350, 400, 180, 260, 490},
-        {{0.999, 0}, 350, 400, 180, 529, 400},   // truncated, not rounded
-        {{-1.5, 1.5}, 0, 0, 1, -1, -1},           // toward zero, not down
+        {{0.999, 0}, 350, 400, 180, 529, 400},  // truncated, not rounded
+        {{-1.5, 1.5}, 0, 0, 1, -1, -1},         // toward zero, not down
         {{0.25, -0.25}, 10, 20, 200, 60, 70},
         {{1e300, -1e300}, 350, 400, 180, kPixelLimit, kPixelLimit},
         {{NAN, INFINITY}, 350, 400, 180, -kPixelLimit, -kPixelLimit},

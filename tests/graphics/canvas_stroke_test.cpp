@@ -16,7 +16,8 @@ TEST_F(CanvasStrokeTest, CrossIsTwoSevenPixelStrokesAndTheirRecords) {
         EXPECT_EQ(canvas_.pixel(100, 50 + k), kColorTick);
     }
     EXPECT_EQ(count_ink(), 13);
-    EXPECT_EQ(spool_records(read_file(path)), (std::vector<Record>{{97, 750, 103, 750}, {100, 747, 100, 753}}));
+    EXPECT_EQ(spool_records(read_file(path)),
+              (std::vector<Record>{{97, 750, 103, 750}, {100, 747, 100, 753}}));
 }
 
 TEST_F(CanvasStrokeTest, ExclusiveOrCrossLeavesItsCentreAsItWas) {

@@ -29,7 +29,8 @@ TEST_F(JuliaTest, DrawCurrentStopsAnEndlessDrawingAtTheLimitAndSaysSo) {
     EXPECT_FALSE(julia_draw_current(3000));
     EXPECT_EQ(julia_points_visited, 3000);
     EXPECT_EQ(spooled_points().size(), 3000u);
-    EXPECT_EQ(goingson_memory(), "\nJulia set stopped after 3000 points, the limit with no display");
+    EXPECT_EQ(goingson_memory(),
+              "\nJulia set stopped after 3000 points, the limit with no display");
 
     // The limit belongs to that one drawing.
     unicritical(2, {0.0, 0.0});

@@ -15,20 +15,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/goingson.h"
+#include "engine/lifting.h"
+#include "engine/plexa.h"
 #include "graphics/canvas_state.h"
 #include "graphics/drawing_host.h"
-#include "engine/goingson.h"
 #include "graphics/julia_routines.h"
-#include "engine/lifting.h"
 #include "graphics/main_spool.h"
-#include "engine/plexa.h"
 #include "graphics/ray_drawing.h"
 
 // What the program's host reports: mouse buttons stop a drawing, keys do not.
 enum class Input { kKeyPress, kKeyRelease, kMousePress, kMouseRelease };
 
 class ScriptedHost : public DrawingHost {
-public:
+  public:
     // Input delivered just before the given poll (counted from 1) returns.
     std::map<long, Input> script;
     long polls = 0;
@@ -46,7 +46,8 @@ public:
             if (s < min_stack_space) min_stack_space = s;
         }
         auto it = script.find(polls);
-        if (it != script.end() && (it->second == Input::kMousePress || it->second == Input::kMouseRelease))
+        if (it != script.end() &&
+            (it->second == Input::kMousePress || it->second == Input::kMouseRelease))
             stopped = true;
         return stopped;
     }
@@ -59,7 +60,7 @@ struct SpooledPoint {
 };
 
 class JuliaTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         julia_routines_reset_globals();
         canvas_state_reset_globals();
@@ -71,7 +72,8 @@ protected:
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char &ch : name)
             if (ch == '/') ch = '_';  // parameterised tests are named "Case/0"
-        spool_path_ = ::testing::TempDir() + "julia_spool_" + std::to_string(getpid()) + "_" + name + ".ps";
+        spool_path_ =
+            ::testing::TempDir() + "julia_spool_" + std::to_string(getpid()) + "_" + name + ".ps";
     }
     void TearDown() override {
         main_spool_reset_globals();
@@ -99,7 +101,8 @@ protected:
         while (std::getline(lines, line)) {
             int x0, y0, x1, y1;
             char tail[8] = {0};
-            if (std::sscanf(line.c_str(), " %d %d %d %d %7s", &x0, &y0, &x1, &y1, tail) != 5) continue;
+            if (std::sscanf(line.c_str(), " %d %d %d %d %7s", &x0, &y0, &x1, &y1, tail) != 5)
+                continue;
             if (std::string(tail) != "ln") continue;
             EXPECT_EQ(x1, x0 + 1);
             EXPECT_EQ(y1, y0);

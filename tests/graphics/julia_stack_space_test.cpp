@@ -68,7 +68,7 @@ TEST_F(JuliaTest, WCubedDescendsToTheStackLimitAndGoesOnUntilAClick) {
     DeepResult r = draw_w_cubed(150000);
     EXPECT_EQ(r.visited, 150000);
     EXPECT_EQ(r.finished, 1);
-    EXPECT_GT(r.deepest, 2000);  // megabytes of stack were used ...
+    EXPECT_GT(r.deepest, 2000);   // megabytes of stack were used ...
     EXPECT_GT(r.min_space, 900);  // ... down to the reserve and no further
     EXPECT_LE(r.min_space, 1010);
 }

@@ -2,8 +2,8 @@
 // how they are plotted and spooled, and how the start point is found.
 #include <cmath>
 
-#include "tests/graphics/julia_fixture.h"
 #include "graphics/surface.h"
+#include "tests/graphics/julia_fixture.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ struct FixedPointCase {
     complex expected;
 };
 
-class RepellingFixedPoint : public JuliaTest, public ::testing::WithParamInterface<FixedPointCase> {};
+class RepellingFixedPoint : public JuliaTest,
+                            public ::testing::WithParamInterface<FixedPointCase> {};
 
 TEST_P(RepellingFixedPoint, IsThePreimageOfBetaOneStepPastIt) {
     const FixedPointCase &tc = GetParam();
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RepellingFixedPoint,
                          ::testing::Values(FixedPointCase{2, {-1.0, 0.0}, {-kGolden, 0.0}},
                                            FixedPointCase{2, {0.0, 0.0}, {-1.0, 0.0}},
                                            // beta = 1, the next cube root of 1 is e^(2 pi i/3)
-                                           FixedPointCase{3, {0.0, 0.0}, {-0.5, std::sqrt(3.0) / 2}}));
+                                           FixedPointCase{
+                                               3, {0.0, 0.0}, {-0.5, std::sqrt(3.0) / 2}}));
 
 TEST_F(JuliaTest, UnitCircleInDegreeTwoVisits2047PointsOnTheCircle) {
     unicritical(2, {0.0, 0.0});
@@ -162,18 +164,20 @@ TEST_P(FarPoint, SaturatesTo16BitsAndStaysOffTheCanvas) {
     start_spool();
     InverseImage(GetParam().z, 1e300);
     for (int y = 0; y < kMainCanvasSide; ++y)
-        for (int x = 0; x < kMainCanvasSide; ++x) ASSERT_EQ(surface.pixel(x, y), kColorBackground) << x << "," << y;
+        for (int x = 0; x < kMainCanvasSide; ++x)
+            ASSERT_EQ(surface.pixel(x, y), kColorBackground) << x << "," << y;
     std::string text = spool_text();
     EXPECT_NE(text.find(GetParam().record), std::string::npos) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FarPoint,
-    ::testing::Values(FarPointCase{{364.93, 0.0}, "\n32767 400 32768 400 ln\n \nshowpage"},
-                      FarPointCase{{-366.0, 0.0}, "\n-32768 400 -32767 400 ln\n \nshowpage"},
-                      FarPointCase{{0.0, -364.1}, "\n350 -31967 351 -31967 ln\n \nshowpage"},   // y = 32767
-                      FarPointCase{{1e200, 1e200}, "\n32767 33568 32768 33568 ln\n \nshowpage"},  // y = -32768
-                      FarPointCase{{NAN, NAN}, "\n-32768 33568 -32767 33568 ln\n \nshowpage"}));
+    ::testing::Values(
+        FarPointCase{{364.93, 0.0}, "\n32767 400 32768 400 ln\n \nshowpage"},
+        FarPointCase{{-366.0, 0.0}, "\n-32768 400 -32767 400 ln\n \nshowpage"},
+        FarPointCase{{0.0, -364.1}, "\n350 -31967 351 -31967 ln\n \nshowpage"},     // y = 32767
+        FarPointCase{{1e200, 1e200}, "\n32767 33568 32768 33568 ln\n \nshowpage"},  // y = -32768
+        FarPointCase{{NAN, NAN}, "\n-32768 33568 -32767 33568 ln\n \nshowpage"}));
 
 TEST_F(JuliaTest, PollsAtEveryPointInsideBusyAndGrab) {
     ScriptedHost host;

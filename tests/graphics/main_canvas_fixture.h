@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "graphics/canvas_state.h"
 #include "engine/engine_state.h"
 #include "engine/goingson.h"
 #include "engine/lifting.h"
-#include "graphics/main_spool.h"
 #include "engine/plexa.h"
-#include "graphics/ray_drawing.h"
 #include "engine/readoff.h"
+#include "graphics/canvas_state.h"
+#include "graphics/main_spool.h"
+#include "graphics/ray_drawing.h"
 #include "graphics/surface.h"
 
 inline void reset_all_globals() {
@@ -32,7 +32,7 @@ inline void reset_all_globals() {
 }
 
 class MainCanvasTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all_globals();
         pw = &canvas_;
@@ -48,8 +48,8 @@ protected:
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char &ch : name)
             if (ch == '/') ch = '_';
-        std::string path = ::testing::TempDir() + "plexas_" + std::to_string(getpid()) + "_" +
-                           name + "_" + stem;
+        std::string path =
+            ::testing::TempDir() + "plexas_" + std::to_string(getpid()) + "_" + name + "_" + stem;
         files_.push_back(path);
         return path;
     }
@@ -69,7 +69,8 @@ protected:
     }
 
     std::vector<uint8_t> snapshot() const {
-        return std::vector<uint8_t>(canvas_.bits(), canvas_.bits() + kMainCanvasSide * kMainCanvasSide);
+        return std::vector<uint8_t>(canvas_.bits(),
+                                    canvas_.bits() + kMainCanvasSide * kMainCanvasSide);
     }
     long count_color(int color) const {
         long n = 0;
@@ -80,7 +81,7 @@ protected:
 
     Surface canvas_{kMainCanvasSide, kMainCanvasSide};
 
-private:
+  private:
     std::vector<std::string> files_;
 };
 

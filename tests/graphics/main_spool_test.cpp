@@ -147,7 +147,8 @@ double distance_to_segment(double px, double py, Pixel a, Pixel b) {
 }
 
 TEST_F(MainSpoolTest, SpooledPlexaRendersWithInkWhereTheLegsAre) {
-    if (std::system("command -v gs >/dev/null 2>&1") != 0) GTEST_SKIP() << "Ghostscript is not installed";
+    if (std::system("command -v gs >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "Ghostscript is not installed";
     build_startup_plexa();
     const std::string ps = temp_file("plexa.ps"), png = temp_file("plexa.png");
     ASSERT_TRUE(ps_spool_start(ps.c_str()));
@@ -155,8 +156,9 @@ TEST_F(MainSpoolTest, SpooledPlexaRendersWithInkWhereTheLegsAre) {
     ps_spool_stop();
     // A 750 x 800 point page at 72 dpi: one image pixel is two canvas pixels,
     // and image row r shows canvas y = 2r - 800 (file y = 800 - canvas y).
-    const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pngmono -r72 -g750x800 -sOutputFile='" +
-                                png + "' '" + ps + "' >/dev/null 2>&1";
+    const std::string command =
+        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pngmono -r72 -g750x800 -sOutputFile='" + png +
+        "' '" + ps + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     MonoImage page;
     std::string why;
@@ -203,7 +205,8 @@ TEST_F(MainSpoolTest, SpooledPlexaRendersWithInkWhereTheLegsAre) {
         for (int x = 2; x < 750; x += 20) {
             const double cx = 2.0 * x + 1, cy = 2.0 * y + 1 - 800;
             double nearest = 1e30;
-            for (const auto &s : segments) nearest = std::min(nearest, distance_to_segment(cx, cy, s.first, s.second));
+            for (const auto &s : segments)
+                nearest = std::min(nearest, distance_to_segment(cx, cy, s.first, s.second));
             if (nearest < 8) continue;
             EXPECT_FALSE(page.ink(x, y)) << "ink away from the legs at canvas " << cx << "," << cy;
             ++blank;

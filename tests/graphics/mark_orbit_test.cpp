@@ -11,7 +11,7 @@ struct LegId {
 };
 
 class MarkOrbitTest : public MainCanvasTest {
-protected:
+  protected:
     // The canvas change that highlighting these legs makes on its own: the
     // same legs drawn thick with exclusive-or on an empty canvas.
     std::vector<uint8_t> highlight_of(const std::vector<LegId> &legs) {
@@ -23,7 +23,8 @@ protected:
         PenMode = kRopCopy;
         PenSize = 1;
         pw = &canvas_;
-        return std::vector<uint8_t>(scratch.bits(), scratch.bits() + kMainCanvasSide * kMainCanvasSide);
+        return std::vector<uint8_t>(scratch.bits(),
+                                    scratch.bits() + kMainCanvasSide * kMainCanvasSide);
     }
 
     struct Press {
@@ -45,7 +46,8 @@ protected:
             EXPECT_EQ(PenSize, 1);
             const std::vector<uint8_t> h = highlight_of(p.shown);
             EXPECT_EQ(differing_pixels(snapshot(), xor_pictures(base, h)), 0) << "press " << k + 1;
-            EXPECT_GT(differing_pixels(h, std::vector<uint8_t>(h.size(), 0)), 100) << "press " << k + 1;
+            EXPECT_GT(differing_pixels(h, std::vector<uint8_t>(h.size(), 0)), 100)
+                << "press " << k + 1;
         }
     }
 };
@@ -131,7 +133,9 @@ TEST_F(MarkOrbitTest, AfterClearTheNextPressShowsThePreviousLegToo) {
     HilightNextRay();  // leg 1 marked
     clear_proc();
     HilightNextRay();  // its erase now draws leg 1 on an empty canvas, then leg 2
-    EXPECT_EQ(differing_pixels(snapshot(), xor_pictures(highlight_of({{0, 1}}), highlight_of({{0, 2}}))), 0);
+    EXPECT_EQ(
+        differing_pixels(snapshot(), xor_pictures(highlight_of({{0, 1}}), highlight_of({{0, 2}}))),
+        0);
     EXPECT_EQ(HilightedRay, 2);
 }
 

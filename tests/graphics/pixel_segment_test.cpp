@@ -11,7 +11,8 @@ const int G = static_cast<int>(kPixelGuard);
 TEST(PixelSegmentTest, InsideTheGuardTheEndsAreTheMappedPoints) {
     const complex a = {0.37, -1.2}, b = {-2.9, 0.001};
     Pixel p0, p1;
-    ASSERT_TRUE(cut_segment(pixel_point(a, 350, 400, 180), pixel_point(b, 350, 400, 180), &p0, &p1));
+    ASSERT_TRUE(
+        cut_segment(pixel_point(a, 350, 400, 180), pixel_point(b, 350, 400, 180), &p0, &p1));
     const Pixel m0 = map_to_canvas(a, 350, 400, 180), m1 = map_to_canvas(b, 350, 400, 180);
     EXPECT_EQ(p0.x, m0.x);
     EXPECT_EQ(p0.y, m0.y);
@@ -34,7 +35,7 @@ TEST(PixelSegmentTest, FarSegmentsAreCutToTheGuardSquare) {
         {{300, 300}, {3e300, -1e301}, true, {300, 300}, {300 + int((G + 300) * 0.3), -G}},
         {{-1e300, -1e300}, {1e300, 1e300}, false, {}, {}},  // both ends too far to place it
         {{-1.7e308, 0}, {1.7e308, 0}, false, {}, {}},
-        {{2e7, 0}, {3e7, 0}, false, {}, {}},                    // wholly outside
+        {{2e7, 0}, {3e7, 0}, false, {}, {}},  // wholly outside
         {{2e7, -3e7}, {3e7, 5e7}, false, {}, {}},
         {{0, 0}, {NAN, 0}, false, {}, {}},
         {{INFINITY, 0}, {0, 0}, false, {}, {}},

@@ -41,7 +41,8 @@ inline int paeth(int a, int b, int c) {
 inline bool read_mono_png(const std::string &path, MonoImage *out, std::string *why) {
     using namespace png_detail;
     std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (file.size() < 8 || !std::equal(kSignature, kSignature + 8, file.begin())) {
         *why = "not a PNG file";
@@ -74,7 +75,8 @@ inline bool read_mono_png(const std::string &path, MonoImage *out, std::string *
     const size_t row_bytes = (size_t(out->width) + 7) / 8;
     std::vector<uint8_t> raw(out->height * (row_bytes + 1));
     uLongf raw_size = raw.size();
-    if (uncompress(raw.data(), &raw_size, packed.data(), packed.size()) != Z_OK || raw_size != raw.size()) {
+    if (uncompress(raw.data(), &raw_size, packed.data(), packed.size()) != Z_OK ||
+        raw_size != raw.size()) {
         *why = "image data do not inflate to the image size";
         return false;
     }
@@ -86,11 +88,20 @@ inline bool read_mono_png(const std::string &path, MonoImage *out, std::string *
             const int left = i ? row[i - 1] : 0, up = prior[i], up_left = i ? prior[i - 1] : 0;
             int v = line[1 + i];
             switch (line[0]) {
-                case 1: v += left; break;
-                case 2: v += up; break;
-                case 3: v += (left + up) / 2; break;
-                case 4: v += paeth(left, up, up_left); break;
-                default: break;
+                case 1:
+                    v += left;
+                    break;
+                case 2:
+                    v += up;
+                    break;
+                case 3:
+                    v += (left + up) / 2;
+                    break;
+                case 4:
+                    v += paeth(left, up, up_left);
+                    break;
+                default:
+                    break;
             }
             row[i] = uint8_t(v);
         }

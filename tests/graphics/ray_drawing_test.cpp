@@ -8,7 +8,7 @@
 namespace {
 
 class RayDrawingTest : public MainCanvasTest {
-protected:
+  protected:
     void TearDown() override {
         for (ray *leg : legs_) free_ray(leg);
         MainCanvasTest::TearDown();
@@ -36,9 +36,11 @@ protected:
     }
     // Radii that stay on the canvas in every direction (350 pixels to the left).
     bool leg_at(double t) const { return ink_at(1.2, t) && ink_at(1.5, t) && ink_at(1.8, t); }
-    bool nothing_at(double t) const { return !ink_at(1.2, t) && !ink_at(1.5, t) && !ink_at(1.8, t); }
+    bool nothing_at(double t) const {
+        return !ink_at(1.2, t) && !ink_at(1.5, t) && !ink_at(1.8, t);
+    }
 
-private:
+  private:
     std::vector<ray *> legs_;
     int spools_ = 0;
 };
@@ -54,11 +56,13 @@ TEST_F(RayDrawingTest, ThinLegIsAPolylineFromTheFootToTheNodeBeforeTheFarEnd) {
     ray *l = leg({{0, 0}, {1, 0}, {1, 1}, {5, 5}});
     const auto records = spooled([&] { draw_ray(l, XCen, YCen, scale); });
     EXPECT_EQ(records, (std::vector<Record>{{350, 400, 530, 400}, {530, 400, 530, 580}}));
-    EXPECT_EQ(snapshot(), picture_of({{350, 400, 530, 400}, {530, 400, 530, 220}}, kRopCopy, kColorInk));
+    EXPECT_EQ(snapshot(),
+              picture_of({{350, 400, 530, 400}, {530, 400, 530, 220}}, kRopCopy, kColorInk));
 }
 
 TEST_F(RayDrawingTest, OneStrokeGivesItsFlippedRecord) {
-    ray *l = leg({{10, 20}, {30, 40}, {99, 99}});  // at (0, 800) and scale 1: canvas (10,780)-(30,760)
+    ray *l =
+        leg({{10, 20}, {30, 40}, {99, 99}});  // at (0, 800) and scale 1: canvas (10,780)-(30,760)
     const auto records = spooled([&] { draw_ray(l, 0, 800, 1); });
     EXPECT_EQ(records, (std::vector<Record>{{10, 20, 30, 40}}));
     EXPECT_EQ(canvas_.pixel(10, 780), kColorInk);
@@ -139,14 +143,17 @@ TEST_F(RayDrawingTest, FarNodeKeepsTheDirectionOfItsSegment) {
     // saturate and the line would turn to the diagonal.
     ray *l = leg({{0, 0}, {3e12, 1e12}, {0, 0}});
     draw_ray(l, XCen, YCen, scale);
-    EXPECT_EQ(snapshot(), picture_of({{350, 400, 350 + 3000000, 400 - 1000000}}, kRopCopy, kColorInk));
+    EXPECT_EQ(snapshot(),
+              picture_of({{350, 400, 350 + 3000000, 400 - 1000000}}, kRopCopy, kColorInk));
 }
 
 TEST_F(RayDrawingTest, NodesThatAreNotNumbersBreakTheLegThere) {
-    ray *l = leg({{0, 0}, {0.5, 0}, {NAN, NAN}, {1, 0.5}, {1.5, 0.5}, {INFINITY, 0}, {1, 1}, {0, 0}});
+    ray *l =
+        leg({{0, 0}, {0.5, 0}, {NAN, NAN}, {1, 0.5}, {1.5, 0.5}, {INFINITY, 0}, {1, 1}, {0, 0}});
     draw_ray(l, XCen, YCen, scale);
     // Segments 0-1 and 3-4 only: none touches the NaN or the infinite node.
-    EXPECT_EQ(snapshot(), picture_of({{350, 400, 440, 400}, {530, 310, 620, 310}}, kRopCopy, kColorInk));
+    EXPECT_EQ(snapshot(),
+              picture_of({{350, 400, 440, 400}, {530, 310, 620, 310}}, kRopCopy, kColorInk));
     // Ticks stand at the finite nodes 0, 1, 3 and 4 only.
     showticks = 1;
     const auto records = spooled([&] { draw_ray(l, XCen, YCen, scale); });
@@ -180,8 +187,8 @@ TEST_F(RayDrawingTest, RotateTurnsEveryNodeAboutTheOrigin) {
 TEST_F(RayDrawingTest, UnicriticalPlexaOfHigherDegreeShowsAllPreimagesOfTheCriticalValue) {
     const struct {
         long degree, num, den;
-        std::vector<double> legs;      // angles that must show a leg
-        std::vector<double> no_legs;   // and angles that must not
+        std::vector<double> legs;     // angles that must show a leg
+        std::vector<double> no_legs;  // and angles that must not
     } cases[] = {
         // Angle 1/2 in degree 3: legs 1/6 and 1/2; the copy of leg 0 at 5/6.
         {3, 1, 2, {1.0 / 6, 0.5, 5.0 / 6}, {0.0, 1.0 / 3, 2.0 / 3}},
@@ -200,7 +207,8 @@ TEST_F(RayDrawingTest, UnicriticalPlexaOfHigherDegreeShowsAllPreimagesOfTheCriti
         const complex foot = leg0->ray->node;
         draw_plexa(sp, XCen, YCen, scale);
         for (double t : c.legs) EXPECT_TRUE(leg_at(t)) << "degree " << c.degree << " angle " << t;
-        for (double t : c.no_legs) EXPECT_TRUE(nothing_at(t)) << "degree " << c.degree << " angle " << t;
+        for (double t : c.no_legs)
+            EXPECT_TRUE(nothing_at(t)) << "degree " << c.degree << " angle " << t;
         // The plexa itself is not changed.
         EXPECT_EQ(sp.rays[0][0], leg0);
         EXPECT_EQ(leg0->ray->node.x, foot.x);
@@ -213,7 +221,8 @@ TEST_F(RayDrawingTest, TwoCriticalPointsGetNoRotatedCopies) {
     sp.Num_Crit_Pts = 2;
     plexa_init(&sp, 3, 1, 4, 9, 2, 5, 9);
     draw_plexa(sp, XCen, YCen, scale);
-    for (double t : {1.0 / 9, 4.0 / 9, 1.0 / 3, 0.0, 2.0 / 9, 5.0 / 9, 2.0 / 3}) EXPECT_TRUE(leg_at(t)) << t;
+    for (double t : {1.0 / 9, 4.0 / 9, 1.0 / 3, 0.0, 2.0 / 9, 5.0 / 9, 2.0 / 3})
+        EXPECT_TRUE(leg_at(t)) << t;
     EXPECT_TRUE(nothing_at(7.0 / 9));  // where leg 0 turned by 2/3 would stand
     EXPECT_TRUE(nothing_at(0.85));
 }

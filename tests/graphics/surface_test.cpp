@@ -28,14 +28,17 @@ PixelSet reference_line(long x0, long y0, long x1, long y1, int w, int h) {
     const long sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? 1 : -1;
     const bool steep = dy > dx;
     const long major = steep ? dy : dx, minor = steep ? dx : dy;
-    const long a0 = steep ? y0 : x0, b0 = steep ? x0 : y0, sa = steep ? sy : sx, sb = steep ? sx : sy;
+    const long a0 = steep ? y0 : x0, b0 = steep ? x0 : y0, sa = steep ? sy : sx,
+               sb = steep ? sx : sy;
     const int alimit = steep ? h : w;
     PixelSet out;
     for (long a = 0; a < alimit; ++a) {
         const long i = (a - a0) * sa;
         if (i < 0 || i > major) continue;
         const long off =
-            major == 0 ? 0 : static_cast<long>((__int128(2) * i * minor + major) / (__int128(2) * major));
+            major == 0
+                ? 0
+                : static_cast<long>((__int128(2) * i * minor + major) / (__int128(2) * major));
         const long b = b0 + sb * off;
         const long x = steep ? b : a, y = steep ? a : b;
         if (x >= 0 && x < w && y >= 0 && y < h) out.insert({int(x), int(y)});
@@ -50,12 +53,25 @@ struct Line {
 // Lines of every octant, both directions, degenerate ones, and lines whose
 // end points are far off a 64 x 48 surface (up to the ends of int range).
 const std::vector<Line> kLines = {
-    {3, 4, 40, 20},    {40, 20, 3, 4},      {5, 40, 12, 2},        {12, 2, 5, 40},
-    {0, 47, 63, 0},    {63, 0, 0, 47},      {10, 10, 10, 30},      {2, 7, 60, 7},
-    {9, 9, 9, 9},      {0, 0, 63, 47},      {-50, -30, 100, 90},   {30, 20, 1 << 28, 7},
-    {-(1 << 28), 5, 1 << 28, 40},            {20, -(1 << 28), 25, 1 << 28},
-    {INT_MIN, INT_MIN, INT_MAX, INT_MAX},    {INT_MAX, 10, INT_MIN, 30},
-    {-1000000, 123456, 2000000, -654321},    {70, 70, 200, 300},    {-5, 60, -1, -9},
+    {3, 4, 40, 20},
+    {40, 20, 3, 4},
+    {5, 40, 12, 2},
+    {12, 2, 5, 40},
+    {0, 47, 63, 0},
+    {63, 0, 0, 47},
+    {10, 10, 10, 30},
+    {2, 7, 60, 7},
+    {9, 9, 9, 9},
+    {0, 0, 63, 47},
+    {-50, -30, 100, 90},
+    {30, 20, 1 << 28, 7},
+    {-(1 << 28), 5, 1 << 28, 40},
+    {20, -(1 << 28), 25, 1 << 28},
+    {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+    {INT_MAX, 10, INT_MIN, 30},
+    {-1000000, 123456, 2000000, -654321},
+    {70, 70, 200, 300},
+    {-5, 60, -1, -9},
 };
 
 TEST(SurfaceTest, LinesArePixelsOfTheirDefinitionClippedToTheSurface) {
@@ -137,7 +153,7 @@ struct Change {
 };
 
 class Recorder : public SurfaceListener {
-public:
+  public:
     std::vector<Change> changes;
     void surface_changed(int x, int y, int w, int h) override { changes.push_back({x, y, w, h}); }
 };
@@ -151,7 +167,7 @@ TEST(SurfaceTest, ListenerHearsTheClippedChangedRectangle) {
     const Case cases[] = {
         {true, 2, 3, 4, 5, {{2, 3, 4, 5}}},
         {true, -10, -10, 15, 1000, {{0, 0, 5, 48}}},
-        {true, INT_MAX - 5, 0, INT_MAX, 10, {}},   // x + w leaves int range: nothing here
+        {true, INT_MAX - 5, 0, INT_MAX, 10, {}},  // x + w leaves int range: nothing here
         {true, -5, 0, INT_MAX, 2, {{0, 0, 64, 2}}},
         {true, 10, 10, 0, 5, {}},
         {true, 100, 0, 5, 5, {}},
@@ -170,7 +186,8 @@ TEST(SurfaceTest, ListenerHearsTheClippedChangedRectangle) {
             s.rop(c.a, c.b, c.c, c.e, kRopCopy, 1);
         else
             s.vector(c.a, c.b, c.c, c.e, kRopCopy, 1);
-        EXPECT_EQ(r.changes, c.heard) << c.is_rop << " " << c.a << "," << c.b << "," << c.c << "," << c.e;
+        EXPECT_EQ(r.changes, c.heard)
+            << c.is_rop << " " << c.a << "," << c.b << "," << c.c << "," << c.e;
     }
 }
 

@@ -9,10 +9,12 @@ namespace {
 using std::chrono::milliseconds;
 
 ThrottledPoll::Clock::time_point fake_now;
-ThrottledPoll::Clock::time_point read_fake_clock() { return fake_now; }
+ThrottledPoll::Clock::time_point read_fake_clock() {
+    return fake_now;
+}
 
 class ThrottledPollTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { fake_now = ThrottledPoll::Clock::time_point(); }
     static void advance(milliseconds ms) { fake_now += ms; }
     int pumped = 0;
@@ -50,7 +52,12 @@ TEST_F(ThrottledPollTest, ReadsTheClockEveryStrideCalls) {
 TEST_F(ThrottledPollTest, IntervalCountsFromTheEndOfTheLastPump) {
     // A pump that takes 50 ms (it painted a lot) is followed by a full
     // interval of drawing, not by another pump at once.
-    ThrottledPoll poll([&] { ++pumped; advance(milliseconds(50)); }, milliseconds(10), 1, &read_fake_clock);
+    ThrottledPoll poll(
+        [&] {
+            ++pumped;
+            advance(milliseconds(50));
+        },
+        milliseconds(10), 1, &read_fake_clock);
     advance(milliseconds(10));
     EXPECT_TRUE(poll.poll());
     EXPECT_FALSE(poll.poll());

@@ -7,11 +7,12 @@
 namespace {
 
 class ZOrbitTest : public MainCanvasTest {
-protected:
+  protected:
     // Is the whole ink cross centred at (x, y) on the canvas?
     bool cross_at(int x, int y) const {
         for (int k = -3; k <= 3; ++k)
-            if (canvas_.pixel(x + k, y) != kColorInk || canvas_.pixel(x, y + k) != kColorInk) return false;
+            if (canvas_.pixel(x + k, y) != kColorInk || canvas_.pixel(x, y + k) != kColorInk)
+                return false;
         return true;
     }
 };
@@ -22,7 +23,9 @@ TEST_F(ZOrbitTest, OrbitsOfZeroUnderZSquaredPlusC) {
         std::vector<complex> orbit;  // Z after each press
         std::vector<Pixel> crosses;  // where their crosses stand
     } cases[] = {
-        {{-1, 0}, {{-1, 0}, {0, 0}, {-1, 0}, {0, 0}}, {{170, 400}, {350, 400}, {170, 400}, {350, 400}}},
+        {{-1, 0},
+         {{-1, 0}, {0, 0}, {-1, 0}, {0, 0}},
+         {{170, 400}, {350, 400}, {170, 400}, {350, 400}}},
         {{0, 1},
          {{0, 1}, {-1, 1}, {0, -1}, {-1, 1}, {0, -1}},
          {{350, 220}, {170, 220}, {350, 580}, {170, 220}, {350, 580}}},
@@ -107,11 +110,11 @@ TEST_F(ZOrbitTest, CrossAtTheCanvasEdgeIsDrawnAndOneBeyondItIsNot) {
         complex z;
         bool drawn;
     } cases[] = {
-        {{-350.0 / 180, 0}, true},          // pixel x 0
-        {{-353.0 / 180, 0}, true},          // x -3: the right arm reaches the canvas
-        {{-355.0 / 180, 0}, false},         // x -5
-        {{0, -1103.0 / 180}, false},        // y 1503
-        {{0, -1101.5 / 180}, true},         // y 1501
+        {{-350.0 / 180, 0}, true},    // pixel x 0
+        {{-353.0 / 180, 0}, true},    // x -3: the right arm reaches the canvas
+        {{-355.0 / 180, 0}, false},   // x -5
+        {{0, -1103.0 / 180}, false},  // y 1503
+        {{0, -1101.5 / 180}, true},   // y 1501
         {{0, 1e9}, false},
     };
     for (const auto &c : cases) {

@@ -36,8 +36,8 @@ ToolRun run_tool(const std::string &args) {
     // One pair of files per process: ctest runs the tests side by side.
     std::string stem = ::testing::TempDir() + "/batch_" + std::to_string(getpid());
     std::string out = stem + "_out.txt", err = stem + "_err.txt";
-    std::string cmd = std::string("'") + PLEXA_BATCH_PATH + "' " + args + " >'" + out + "' 2>'" +
-                      err + "'";
+    std::string cmd =
+        std::string("'") + PLEXA_BATCH_PATH + "' " + args + " >'" + out + "' 2>'" + err + "'";
     int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
 }
@@ -47,8 +47,7 @@ BatchOptions parse(std::initializer_list<const char *> args) {
     argv.insert(argv.end(), args.begin(), args.end());
     BatchOptions o;
     std::string error;
-    EXPECT_TRUE(parse_batch_options(static_cast<int>(argv.size()), argv.data(), o, error))
-        << error;
+    EXPECT_TRUE(parse_batch_options(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
     return o;
 }
 
@@ -123,8 +122,10 @@ TEST(BatchRun, RabbitFromAngleAndFromExpansionAgree) {
     ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
     EXPECT_NE(out.find("\nOrbit 0:\n(1/14,  Pivot=4/7), 1/7, 2/7"), std::string::npos) << out;
     EXPECT_NE(out.find("plexa with 1 preperiodic and 3 periodic legs"), std::string::npos);
-    EXPECT_NE(out.find("\n..................................................\nC = -0.122561 + i 0.744862"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find(
+            "\n..................................................\nC = -0.122561 + i 0.744862"),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("Final coefficients:\nC = -0.122560"), std::string::npos) << out;
 
@@ -164,8 +165,11 @@ TEST(BatchRun, ExpansionOfOneIsBuiltAsNewTwoBuildsIt) {
     std::string out, err;
     BatchOptions o = parse({"--expansion", "", "1"});
     ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
-    EXPECT_EQ(out.rfind("\nOrbit 0:\n(1/2, 1/1),  Pivot=0/1\n\nplexa with 2 preperiodic and 1 periodic legs", 0),
-              0u)
+    EXPECT_EQ(
+        out.rfind(
+            "\nOrbit 0:\n(1/2, 1/1),  Pivot=0/1\n\nplexa with 2 preperiodic and 1 periodic legs",
+            0),
+        0u)
         << out;
     o = parse({"1/1"});
     ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
@@ -177,10 +181,12 @@ TEST(BatchRun, ExpansionTakesEveryFractionNewTwoTakes) {
     // 2^63 - 2 still fits, so New 2 builds it and so does plexa-batch; one
     // more digit is beyond exact arithmetic for both.
     std::string out, err;
-    BatchOptions o = parse({"--expansion", "", "00000000000000000000000000000000000000000000000000000000000001"});
+    BatchOptions o = parse(
+        {"--expansion", "", "00000000000000000000000000000000000000000000000000000000000001"});
     ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
     EXPECT_NE(out.find("plexa with 1 preperiodic and 62 periodic legs"), std::string::npos) << out;
-    o = parse({"--expansion", "", "000000000000000000000000000000000000000000000000000000000000001"});
+    o = parse(
+        {"--expansion", "", "000000000000000000000000000000000000000000000000000000000000001"});
     EXPECT_EQ(run_batch_to(o, out, err), 2);
     EXPECT_EQ(err.rfind("plexa-batch: --expansion '' '0000", 0), 0u) << err;
 }
@@ -221,7 +227,8 @@ TEST(BatchRun, RayWhoseOrbitIsTooLongExitsWithOne) {
 TEST(BatchRun, JsonOfAFileNameThatIsNotUtf8) {
     // A Latin-1 file name is a valid path; the JSON shows it with the
     // replacement character instead of the program stopping.
-    std::string path = ::testing::TempDir() + "/batch_latin1_" + std::to_string(getpid()) + "_\xe9.ps";
+    std::string path =
+        ::testing::TempDir() + "/batch_latin1_" + std::to_string(getpid()) + "_\xe9.ps";
     std::string out, err;
     BatchOptions o = parse({"1/7", "--julia", "placeholder.ps", "--depth", "10", "--json"});
     o.julia_file = path;

@@ -1,8 +1,8 @@
 // What assistive tools and GUI test tools read.
 #include "tests/ui/plexa_windows_fixture.h"
 
-#include "ui/controls.h"
 #include "explorer/window/k_main.h"
+#include "ui/controls.h"
 #include "ui/plexa_items.h"
 
 #include <QAbstractButton>
@@ -15,8 +15,7 @@
 
 namespace {
 
-QString accessible_name(QWidget *w)
-{
+QString accessible_name(QWidget *w) {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
     return face ? face->text(QAccessible::Name) : QString();
 }
@@ -25,20 +24,17 @@ QString accessible_name(QWidget *w)
 
 using AccessibilityTest = PlexaWindowsTest;
 
-TEST(AccessibleLabel, DropsTrailingBlanksOnly)
-{
+TEST(AccessibleLabel, DropsTrailingBlanksOnly) {
     EXPECT_EQ(accessible_label("Numerator:    ").toStdString(), "Numerator:");
     EXPECT_EQ(accessible_label("Many Lifts ").toStdString(), "Many Lifts");
     EXPECT_EQ(accessible_label(" New 2...").toStdString(), " New 2...");
 }
 
-TEST_F(AccessibilityTest, EveryControlIsNamedByItsLabelWithoutTrailingBlanks)
-{
+TEST_F(AccessibilityTest, EveryControlIsNamedByItsLabelWithoutTrailingBlanks) {
     int named = 0;
     for (QWidget *top : QApplication::topLevelWidgets())
         for (QWidget *w : top->findChildren<QWidget *>()) {
-            if (!w->property("helpKey").isValid() || w->objectName().endsWith("_label"))
-                continue;
+            if (!w->property("helpKey").isValid() || w->objectName().endsWith("_label")) continue;
             if (M_frame && M_frame->isAncestorOf(w))
                 continue;  // the explorer names its own controls
             SCOPED_TRACE(w->objectName().toStdString());
@@ -58,15 +54,13 @@ TEST_F(AccessibilityTest, EveryControlIsNamedByItsLabelWithoutTrailingBlanks)
     EXPECT_EQ(accessible_name(find_control<QWidget>("liftN_proc")).toStdString(), "Many Lifts");
 }
 
-TEST_F(AccessibilityTest, WindowsAreNamedByTheirTitles)
-{
+TEST_F(AccessibilityTest, WindowsAreNamedByTheirTitles) {
     for (QWidget *f : {frame, goingson_frame, help_frame, xplexa_frame, param_frame, new2_frame,
                        new3_frame, mate_frame})
         EXPECT_EQ(accessible_name(f), f->windowTitle());
 }
 
-TEST_F(AccessibilityTest, GoingsOnTextIsReadable)
-{
+TEST_F(AccessibilityTest, GoingsOnTextIsReadable) {
     EXPECT_EQ(accessible_name(textsw).toStdString(), "Goings on");
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(textsw);
     ASSERT_NE(face, nullptr);
@@ -76,8 +70,7 @@ TEST_F(AccessibilityTest, GoingsOnTextIsReadable)
     EXPECT_NE(all.indexOf(QStringLiteral("plexa with 3 preperiodic and 2 periodic legs")), -1);
 }
 
-TEST_F(AccessibilityTest, MessagesAreReadByTheirCurrentText)
-{
+TEST_F(AccessibilityTest, MessagesAreReadByTheirCurrentText) {
     new3_other_angle1->setText(QStringLiteral("Other critical angle = 5/6"));
     EXPECT_EQ(accessible_name(new3_other_angle1).toStdString(), "Other critical angle = 5/6");
 }

@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string>
 
-#include "tests/ui/commands_fixture.h"
 #include "engine/lifting.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
-#include "ui/plexa_items.h"
+#include "tests/ui/commands_fixture.h"
 #include "tests/ui/plexa_windows_fixture.h"
+#include "ui/plexa_items.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ struct AngleCase {
 };
 
 // Names the case in test listings.
-void PrintTo(const AngleCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const AngleCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 void expect_unicritical_plexa(long num0, long num1, long den_) {
     EXPECT_EQ(sp.Num_Crit_Pts, 1);

@@ -8,9 +8,9 @@
 
 #include <cstdio>
 
-#include "ui/plexa_items.h"
-#include "tests/ui/plexa_windows_fixture.h"
 #include "graphics/surface.h"
+#include "tests/ui/plexa_windows_fixture.h"
+#include "ui/plexa_items.h"
 
 LogMark::LogMark() : start_(goingson_text().size()) {}
 
@@ -75,6 +75,7 @@ long ink_pixels(const Surface *surface) {
 
 int occurrences(const std::string &text, const std::string &part) {
     int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
     return n;
 }

@@ -12,11 +12,11 @@ class Surface;
 
 // The Goings on text written since the mark was made.
 class LogMark {
-public:
+  public:
     LogMark();
     std::string added() const;
 
-private:
+  private:
     std::size_t start_;
 };
 

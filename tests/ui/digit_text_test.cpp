@@ -11,8 +11,7 @@ TEST(DigitText, DigitsShowAsCharactersFromZero) {
     long below[100] = {2, -1, -2};
     EXPECT_EQ(digits_to_text(below), QString("/."));
     long no_character[100] = {2, -49, 0xD800 - '0'};
-    EXPECT_EQ(digits_to_text(no_character),
-              QString(2, QChar(QChar::ReplacementCharacter)));
+    EXPECT_EQ(digits_to_text(no_character), QString(2, QChar(QChar::ReplacementCharacter)));
 }
 
 TEST(DigitText, EveryCharacterReadsAsADigitValue) {

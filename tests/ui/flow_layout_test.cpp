@@ -17,8 +17,7 @@ struct Row {
 };
 
 // Five fixed 100 x 20 items with 10 pixels between them, no margin.
-Row five_items()
-{
+Row five_items() {
     test_application();
     Row r;
     r.host = std::make_unique<QWidget>();
@@ -34,15 +33,14 @@ Row five_items()
 
 }  // namespace
 
-TEST(FlowLayout, WrapsWhenTheNextItemWouldPassTheRightEdge)
-{
+TEST(FlowLayout, WrapsWhenTheNextItemWouldPassTheRightEdge) {
     struct Case {
         int width;
         int rows;
         int height;
     };
-    const Case cases[] = {{540, 1, 20}, {539, 2, 50}, {320, 2, 50}, {319, 3, 80},
-                          {100, 5, 140}, {50, 5, 140}};
+    const Case cases[] = {{540, 1, 20}, {539, 2, 50},  {320, 2, 50},
+                          {319, 3, 80}, {100, 5, 140}, {50, 5, 140}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.width);
         Row r = five_items();
@@ -65,8 +63,7 @@ TEST(FlowLayout, WrapsWhenTheNextItemWouldPassTheRightEdge)
     }
 }
 
-TEST(FlowLayout, TakesItemsOutAndReportsItsSize)
-{
+TEST(FlowLayout, TakesItemsOutAndReportsItsSize) {
     Row r = five_items();
     QLayout *flow = r.host->layout();
     EXPECT_EQ(flow->count(), 5);
@@ -80,8 +77,7 @@ TEST(FlowLayout, TakesItemsOutAndReportsItsSize)
 
 using MainPanelFlowTest = PlexaWindowsTest;
 
-TEST_F(MainPanelFlowTest, MainPanelWrapsItsButtonsIntoTheFrameWidth)
-{
+TEST_F(MainPanelFlowTest, MainPanelWrapsItsButtonsIntoTheFrameWidth) {
     process_pending_events();
     QWidget *p = find_control<QWidget>("panel");
     ASSERT_NE(p, nullptr);

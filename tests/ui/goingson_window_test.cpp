@@ -12,16 +12,14 @@
 
 using GoingsOnWindowTest = PlexaWindowsTest;
 
-TEST_F(GoingsOnWindowTest, MessagesPileUpAtTheEndInOrder)
-{
+TEST_F(GoingsOnWindowTest, MessagesPileUpAtTheEndInOrder) {
     const std::string start = goingson_text();
     goingson_append("\nfirst");
     goingson_printf("\nC = %lf + i %lf", -0.5, 0.25);
     EXPECT_EQ(goingson_text(), start + "\nfirst\nC = -0.500000 + i 0.250000");
 }
 
-TEST_F(GoingsOnWindowTest, TextGoesWhereTheUserPutTheCursorAndReplacesNoSelection)
-{
+TEST_F(GoingsOnWindowTest, TextGoesWhereTheUserPutTheCursorAndReplacesNoSelection) {
     textsw->setPlainText(QStringLiteral("abcdef"));
     QTextCursor c = textsw->textCursor();
     c.setPosition(1);
@@ -32,8 +30,7 @@ TEST_F(GoingsOnWindowTest, TextGoesWhereTheUserPutTheCursorAndReplacesNoSelectio
     EXPECT_EQ(goingson_text(), "abcXYdef");
 }
 
-TEST_F(GoingsOnWindowTest, ProgramMessagesCannotBeUndone)
-{
+TEST_F(GoingsOnWindowTest, ProgramMessagesCannotBeUndone) {
     goingson_append("\nlog line");
     const std::string log = goingson_text();
     textsw->undo();
@@ -41,8 +38,7 @@ TEST_F(GoingsOnWindowTest, ProgramMessagesCannotBeUndone)
     EXPECT_FALSE(textsw->isReadOnly());  // the user may still edit and select
 }
 
-TEST(GoingsOnWindowDetached, ShutDownPutsTheMemorySinkBack)
-{
+TEST(GoingsOnWindowDetached, ShutDownPutsTheMemorySinkBack) {
     test_application();
     static char name[] = "plexa";
     char *argv[] = {name, nullptr};

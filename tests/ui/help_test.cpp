@@ -1,9 +1,9 @@
 // HELPPATH, the help file and F1.
 #include "tests/ui/plexa_windows_fixture.h"
 
+#include "explorer/window/k_main.h"
 #include "ui/help_file.h"
 #include "ui/help_popup.h"
-#include "explorer/window/k_main.h"
 #include "ui/helppath.h"
 #include "ui/plexa_app.h"
 #include "ui/plexa_items.h"
@@ -25,54 +25,47 @@ const std::string kSourceHelp = std::string(PLEXAS_SOURCE_DIR) + "/help/plexa.in
 
 // Sets (or unsets, for null) HELPPATH for one test and restores it.
 class HelpPathGuard {
-public:
-    explicit HelpPathGuard(const char *value)
-    {
+  public:
+    explicit HelpPathGuard(const char *value) {
         const char *old = std::getenv("HELPPATH");
         had_ = old != nullptr;
-        if (had_)
-            old_ = old;
+        if (had_) old_ = old;
         if (value)
             setenv("HELPPATH", value, 1);
         else
             unsetenv("HELPPATH");
     }
-    ~HelpPathGuard()
-    {
+    ~HelpPathGuard() {
         if (had_)
             setenv("HELPPATH", old_.c_str(), 1);
         else
             unsetenv("HELPPATH");
     }
 
-private:
+  private:
     bool had_ = false;
     std::string old_;
 };
 
-void write_file(const std::string &path, const std::string &text)
-{
+void write_file(const std::string &path, const std::string &text) {
     std::ofstream out(path);
     out << text;
 }
 
 }  // namespace
 
-TEST(HelpPath, PrefixesTheInheritedValueWhole)
-{
+TEST(HelpPath, PrefixesTheInheritedValueWhole) {
     EXPECT_EQ(helppath_value(nullptr), "/usr/lib/help:.:");
     EXPECT_EQ(helppath_value("/opt/h"), "/usr/lib/help:.:/opt/h");
     std::string longer;
-    while (longer.size() < 20000)
-        longer += "/a/very/long/help/folder:";
+    while (longer.size() < 20000) longer += "/a/very/long/help/folder:";
     longer += "/end";
     HelpPathGuard guard(longer.c_str());
     EXPECT_EQ(set_helppath(), "/usr/lib/help:.:" + longer);
     EXPECT_EQ(std::string(std::getenv("HELPPATH")), "/usr/lib/help:.:" + longer);
 }
 
-TEST(HelpPath, StartUpSetsItAndShutDownPutsItBack)
-{
+TEST(HelpPath, StartUpSetsItAndShutDownPutsItBack) {
     test_application();
     static char name[] = "plexa";
     char *argv[] = {name, nullptr};
@@ -92,15 +85,13 @@ TEST(HelpPath, StartUpSetsItAndShutDownPutsItBack)
     }
 }
 
-TEST(HelpPath, SplitsOnColonsSkippingEmptyEntries)
-{
+TEST(HelpPath, SplitsOnColonsSkippingEmptyEntries) {
     EXPECT_EQ(split_path("/usr/lib/help:.:"), (std::vector<std::string>{"/usr/lib/help", "."}));
     EXPECT_EQ(split_path("::a::b"), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(split_path("").empty());
 }
 
-TEST(HelpFile, EntriesRunToTheNextColonLineAndSkipComments)
-{
+TEST(HelpFile, EntriesRunToTheNextColonLineAndSkipComments) {
     TempWorkingDir dir;
     write_file("plexa.info",
                "# a comment\n"
@@ -126,8 +117,7 @@ TEST(HelpFile, EntriesRunToTheNextColonLineAndSkipComments)
               (std::vector<std::string>{"first", "second", "empty"}));
 }
 
-TEST(HelpFile, FoundAlongHelpPathBeforeTheInstalledCopy)
-{
+TEST(HelpFile, FoundAlongHelpPathBeforeTheInstalledCopy) {
     TempWorkingDir dir;
     std::filesystem::create_directory("mine");
     write_file("mine/plexa.info", ":new2\nMy own words.\n");
@@ -138,16 +128,14 @@ TEST(HelpFile, FoundAlongHelpPathBeforeTheInstalledCopy)
     EXPECT_NE(missing.find(dir.path() + "/mine/plexa.info"), std::string::npos) << missing;
 }
 
-TEST(HelpFile, EmptyFolderNamesAreSkipped)
-{
+TEST(HelpFile, EmptyFolderNamesAreSkipped) {
     TempWorkingDir dir;
     write_file("plexa.info", ":new2\nHere.\n");
     EXPECT_EQ(find_help_file("plexa.info", {"", dir.path(), ""}), dir.path() + "/plexa.info");
     EXPECT_EQ(find_help_file("plexa.info", {""}), "");
 }
 
-TEST(HelpFile, MissingFileIsSaidPlainly)
-{
+TEST(HelpFile, MissingFileIsSaidPlainly) {
     HelpPathGuard guard("/nonexistent-folder");
     const std::string said = help_for_key("nosuchfile:entry");
     EXPECT_NE(said.find("No help file nosuchfile.info"), std::string::npos) << said;
@@ -155,23 +143,20 @@ TEST(HelpFile, MissingFileIsSaidPlainly)
     EXPECT_NE(help_for_key("no-colon").find("not of the form"), std::string::npos);
 }
 
-TEST(HelpFile, FoldersAfterHelpPathAreBesideTheProgramThenInstalledThenSource)
-{
+TEST(HelpFile, FoldersAfterHelpPathAreBesideTheProgramThenInstalledThenSource) {
     HelpPathGuard guard("/one:/two");
     const std::vector<std::string> folders = help_folders();
     ASSERT_EQ(folders.size(), 5u);
     EXPECT_EQ(folders[0], "/one");
     EXPECT_EQ(folders[1], "/two");
-    const std::string beside = std::filesystem::read_symlink("/proc/self/exe")
-                                   .parent_path()
-                                   .string() +
-                               "/../share/plexas/help";
+    const std::string beside =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().string() +
+        "/../share/plexas/help";
     EXPECT_EQ(folders[2], beside);
     EXPECT_EQ(folders[4], std::string(PLEXAS_SOURCE_DIR) + "/help");
 }
 
-TEST(HelpFile, WithoutHelpPathTheSourceTreeCopyIsFound)
-{
+TEST(HelpFile, WithoutHelpPathTheSourceTreeCopyIsFound) {
     HelpPathGuard guard(nullptr);
     const std::string quit = help_for_key("plexa:quit");
     EXPECT_NE(quit.find("Ends Plexas"), std::string::npos) << quit;
@@ -179,8 +164,7 @@ TEST(HelpFile, WithoutHelpPathTheSourceTreeCopyIsFound)
 
 using HelpWindowsTest = PlexaWindowsTest;
 
-TEST_F(HelpWindowsTest, EveryHelpKeyOfEveryWidgetHasAnEntry)
-{
+TEST_F(HelpWindowsTest, EveryHelpKeyOfEveryWidgetHasAnEntry) {
     const std::vector<std::string> names = help_entry_names(kSourceHelp);
     const std::set<std::string> entries(names.begin(), names.end());
     EXPECT_EQ(entries.size(), names.size()) << "an entry appears twice";
@@ -188,8 +172,7 @@ TEST_F(HelpWindowsTest, EveryHelpKeyOfEveryWidgetHasAnEntry)
     for (QWidget *top : QApplication::topLevelWidgets())
         for (QWidget *w : top->findChildren<QWidget *>()) {
             const QString key = w->property("helpKey").toString();
-            if (!key.isEmpty())
-                keys.insert(key.toStdString());
+            if (!key.isEmpty()) keys.insert(key.toStdString());
         }
     // The explorer's keys are there too once its window exists.
     EXPECT_GT(keys.size(), 50u);
@@ -201,13 +184,12 @@ TEST_F(HelpWindowsTest, EveryHelpKeyOfEveryWidgetHasAnEntry)
         ASSERT_TRUE(read_help_entry(kSourceHelp, entry, &text)) << key;
         EXPECT_GT(text.size(), 20u) << key;
     }
-    for (const char *explorer_key : {"M_compute", "M_color", "M_type", "M_ps_spool", "M_where",
-                                     "M_iterations", "M_canvas"})
+    for (const char *explorer_key :
+         {"M_compute", "M_color", "M_type", "M_ps_spool", "M_where", "M_iterations", "M_canvas"})
         EXPECT_TRUE(entries.count(explorer_key)) << explorer_key;
 }
 
-TEST_F(HelpWindowsTest, HelpWindowHoldsTheHelpTextReadOnly)
-{
+TEST_F(HelpWindowsTest, HelpWindowHoldsTheHelpTextReadOnly) {
     const std::string text = help_textsw->toPlainText().toStdString();
     EXPECT_TRUE(help_textsw->isReadOnly());
     EXPECT_NE(text.find("Some good values to try are angles of 1/6,9/59,1/15,1/31,1/63, "
@@ -217,9 +199,16 @@ TEST_F(HelpWindowsTest, HelpWindowHoldsTheHelpTextReadOnly)
     EXPECT_NE(text.find("BUGS:"), std::string::npos);
     EXPECT_NE(text.find("F1"), std::string::npos);
     // The ten parts come in their order.
-    const char *order[] = {"F1", "Thurston's algorithm", "parameter space", "New 2 window",
-                           "Some good values", "does not guard", "the Plexas developers",
-                           "tutorial:", "right button", "BUGS:"};
+    const char *order[] = {"F1",
+                           "Thurston's algorithm",
+                           "parameter space",
+                           "New 2 window",
+                           "Some good values",
+                           "does not guard",
+                           "the Plexas developers",
+                           "tutorial:",
+                           "right button",
+                           "BUGS:"};
     std::size_t at = 0;
     for (const char *part : order) {
         const std::size_t found = text.find(part, at);
@@ -228,8 +217,7 @@ TEST_F(HelpWindowsTest, HelpWindowHoldsTheHelpTextReadOnly)
     }
 }
 
-TEST_F(HelpWindowsTest, F1ShowsTheEntryOfTheFocusedControlTitledWithTheKey)
-{
+TEST_F(HelpWindowsTest, F1ShowsTheEntryOfTheFocusedControlTitledWithTheKey) {
     HelpPathGuard guard(nullptr);
     press("new2_item");
     QCursor::setPos(-10000, -10000);  // not over any window: the focus decides
@@ -242,12 +230,10 @@ TEST_F(HelpWindowsTest, F1ShowsTheEntryOfTheFocusedControlTitledWithTheKey)
     EXPECT_NE(help_popup_text->toPlainText().indexOf(QStringLiteral("Numerator (New 2)")), -1);
     // A widget without a key of its own (the field's line edit) uses its
     // nearest ancestor's.
-    EXPECT_EQ(help_key_of(new2_num->findChild<QWidget *>()).toStdString(),
-              "plexa:new2_numerator");
+    EXPECT_EQ(help_key_of(new2_num->findChild<QWidget *>()).toStdString(), "plexa:new2_numerator");
 }
 
-TEST_F(HelpWindowsTest, HelpKeyOverAControlShowsTheEntryOfTheControlUnderThePointer)
-{
+TEST_F(HelpWindowsTest, HelpKeyOverAControlShowsTheEntryOfTheControlUnderThePointer) {
     HelpPathGuard guard(nullptr);
     goingson_frame->move(3000, 0);  // the offscreen screen stacks every window at 0, 0
     process_pending_events();
@@ -266,8 +252,7 @@ TEST_F(HelpWindowsTest, HelpKeyOverAControlShowsTheEntryOfTheControlUnderThePoin
     EXPECT_FALSE(new2_item->isChecked());
 }
 
-TEST_F(HelpWindowsTest, HelpKeyOverAnotherWindowShowsTheEntryOfTheControlUnderThePointer)
-{
+TEST_F(HelpWindowsTest, HelpKeyOverAnotherWindowShowsTheEntryOfTheControlUnderThePointer) {
     HelpPathGuard guard(nullptr);
     // The keyboard focus stays in the main window while the pointer rests
     // on the explorer's picture: the pointer decides.
@@ -292,13 +277,11 @@ TEST_F(HelpWindowsTest, HelpKeyOverAnotherWindowShowsTheEntryOfTheControlUnderTh
     EXPECT_EQ(help_popup->windowTitle().toStdString(), "plexa:M_canvas");
 }
 
-TEST_F(HelpWindowsTest, MissingEntryIsSaidInThePopup)
-{
+TEST_F(HelpWindowsTest, MissingEntryIsSaidInThePopup) {
     TempWorkingDir dir;
     write_file("plexa.info", ":quit\nOnly quit here.\n");
     HelpPathGuard guard(dir.path().c_str());
     show_help(QStringLiteral("plexa:new3"));
     EXPECT_EQ(help_popup->windowTitle().toStdString(), "plexa:new3");
-    EXPECT_NE(help_popup_text->toPlainText().indexOf(QStringLiteral("has no entry \"new3\"")),
-              -1);
+    EXPECT_NE(help_popup_text->toPlainText().indexOf(QStringLiteral("has no entry \"new3\"")), -1);
 }

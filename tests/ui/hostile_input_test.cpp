@@ -8,15 +8,15 @@
 #include <ostream>
 #include <string>
 
-#include "graphics/canvas_state.h"
-#include "tests/ui/commands_fixture.h"
-#include "graphics/julia_routines.h"
 #include "engine/lifting.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
-#include "ui/plexa_items.h"
-#include "tests/ui/plexa_windows_fixture.h"
 #include "engine/ray.h"
+#include "graphics/canvas_state.h"
+#include "graphics/julia_routines.h"
+#include "tests/ui/commands_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
+#include "ui/plexa_items.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ struct HostileCase {
 };
 
 // Names the case in test listings.
-void PrintTo(const HostileCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const HostileCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 bool contains(const std::string &text, const std::string &part) {
     return text.find(part) != std::string::npos;
@@ -61,7 +63,8 @@ const HostileCase kCases[] = {
     {"WeedDistanceNotANumber",
      [](const LogMark &log) {
          refused_distance("param_wepsilon", "nan", &wepsilon, "0.001000",
-                          "\nWeed Distance: \"nan\" is not a finite number; it stays 0.001000", log);
+                          "\nWeed Distance: \"nan\" is not a finite number; it stays 0.001000",
+                          log);
      }},
     {"FillDistanceMinusInfinity",
      [](const LogMark &log) {
@@ -90,7 +93,8 @@ const HostileCase kCases[] = {
          press("lift_proc");
          EXPECT_EQ(fepsilon, -0.5);
          EXPECT_EQ(text_of("param_fepsilon"), QString("-0.500000"));
-         EXPECT_TRUE(contains(log.added(), "\nFill Distance: -0.500000 is negative: legs are not filled"))
+         EXPECT_TRUE(
+             contains(log.added(), "\nFill Distance: -0.500000 is negative: legs are not filled"))
              << log.added();
          EXPECT_LT(longest_leg(), 40) << "no node was filled in";
      }},
@@ -191,7 +195,8 @@ const HostileCase kCases[] = {
                               "\nThe angle 1/1099511627775 does not fit the Numerator and"
                               " Denominator fields; they keep their values."))
              << log.added();
-         EXPECT_EQ(sp.length[0], 41) << "40 orbit points and the two critical legs, one of them on the orbit";
+         EXPECT_EQ(sp.length[0], 41)
+             << "40 orbit points and the two critical legs, one of them on the orbit";
          press("lift_proc");
      }},
     {"ExtraAngleWhoseOrbitIsTooLong",

@@ -9,15 +9,13 @@
 
 namespace {
 
-bool ink_at(int x, int y)
-{
+bool ink_at(int x, int y) {
     return the_icon_image[y * 4 + x / 16] & (0x8000u >> (x % 16));
 }
 
 }  // namespace
 
-TEST(Icon, BitsShowTheCircleAndLegsReachingTheEdge)
-{
+TEST(Icon, BitsShowTheCircleAndLegsReachingTheEdge) {
     make_icon_bits();
     // The circle of radius 12 about the centre, at its rightmost point.
     EXPECT_TRUE(ink_at(43, 31) || ink_at(43, 32));
@@ -28,13 +26,11 @@ TEST(Icon, BitsShowTheCircleAndLegsReachingTheEdge)
     int outer = 0;
     for (int y = 0; y < kIconSide; ++y)
         for (int x = 0; x < kIconSide; ++x)
-            if (ink_at(x, y) && std::hypot(x - 31.5, y - 31.5) > 27.0)
-                ++outer;
+            if (ink_at(x, y) && std::hypot(x - 31.5, y - 31.5) > 27.0) ++outer;
     EXPECT_GE(outer, 5);
 }
 
-TEST(Icon, ImageMostSignificantBitIsLeftmost)
-{
+TEST(Icon, ImageMostSignificantBitIsLeftmost) {
     test_application();
     make_icon_bits();
     const QImage image = icon_image();

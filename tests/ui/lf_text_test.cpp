@@ -12,10 +12,9 @@ TEST(LfText, ScanTakesTheLongestNumberPrefixOrNothing) {
         bool read;
         double value;
     } cases[] = {
-        {"0.001", true, 0.001},     {"  1e-7", true, 1e-7},   {"2.5abc", true, 2.5},
-        {"-3", true, -3.0},         {"abc", false, 42.0},     {"", false, 42.0},
-        {"   ", false, 42.0},       {".", false, 42.0},       {"1e", true, 1.0},
-        {"0x10", true, 16.0},
+        {"0.001", true, 0.001}, {"  1e-7", true, 1e-7}, {"2.5abc", true, 2.5}, {"-3", true, -3.0},
+        {"abc", false, 42.0},   {"", false, 42.0},      {"   ", false, 42.0},  {".", false, 42.0},
+        {"1e", true, 1.0},      {"0x10", true, 16.0},
     };
     for (const Case &c : cases) {
         double value = 42.0;

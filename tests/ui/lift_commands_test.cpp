@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "graphics/canvas_state.h"
-#include "tests/ui/commands_fixture.h"
-#include "graphics/julia_routines.h"
 #include "engine/lifting.h"
-#include "explorer/pen.h"
 #include "engine/plexa.h"
-#include "ui/plexa_items.h"
-#include "tests/ui/plexa_windows_fixture.h"
+#include "explorer/pen.h"
+#include "graphics/canvas_state.h"
+#include "graphics/julia_routines.h"
 #include "graphics/ray_drawing.h"
 #include "graphics/surface.h"
+#include "tests/ui/commands_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
+#include "ui/plexa_items.h"
 
 using LiftCommands = PlexaWindowsTest;
 

@@ -1,41 +1,36 @@
 // Mark Orbit and Clear through the real buttons, on the start-up plexa.
 #include "tests/ui/plexa_windows_fixture.h"
 
-#include "graphics/canvas_state.h"
 #include "engine/plexa.h"
-#include "ui/plexa_items.h"
+#include "graphics/canvas_state.h"
 #include "graphics/ray_drawing.h"
 #include "graphics/surface.h"
+#include "ui/plexa_items.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<uint8_t> pixels(const Surface &s)
-{
+std::vector<uint8_t> pixels(const Surface &s) {
     return std::vector<uint8_t>(s.bits(), s.bits() + s.width() * s.height());
 }
 
-long ink(const std::vector<uint8_t> &px)
-{
+long ink(const std::vector<uint8_t> &px) {
     long n = 0;
-    for (uint8_t v : px)
-        n += v != 0;
+    for (uint8_t v : px) n += v != 0;
     return n;
 }
 
 // The canvas showing only the thick highlight of the given legs of sp, each
 // drawn once by exclusive-or on a blank canvas.
-std::vector<uint8_t> highlight_alone(std::initializer_list<int> legs)
-{
+std::vector<uint8_t> highlight_alone(std::initializer_list<int> legs) {
     Surface scratch(kMainCanvasSide, kMainCanvasSide);
     Surface *shown = pw;
     pw = &scratch;
     PenMode = kRopXor;
     PenSize = 3;
-    for (int j : legs)
-        draw_ray(sp.rays[0][j], XCen, YCen, scale);
+    for (int j : legs) draw_ray(sp.rays[0][j], XCen, YCen, scale);
     PenMode = kRopCopy;
     PenSize = 1;
     pw = shown;
@@ -43,8 +38,7 @@ std::vector<uint8_t> highlight_alone(std::initializer_list<int> legs)
 }
 
 // What one press appended to the Goings on window.
-std::string press_and_read(const char *name)
-{
+std::string press_and_read(const char *name) {
     const std::string before = goingson_text();
     press(name);
     const std::string after = goingson_text();
@@ -55,19 +49,16 @@ std::string press_and_read(const char *name)
 
 using MarkOrbitButtonTest = PlexaWindowsTest;
 
-TEST_F(MarkOrbitButtonTest, StepsAlongTheOrbitAndKeepsCyclingFromThePivot)
-{
+TEST_F(MarkOrbitButtonTest, StepsAlongTheOrbitAndKeepsCyclingFromThePivot) {
     // The start-up report ends without a newline: the first angle starts a
     // line of its own, and each line then ends with its newline.
-    const char *lines[] = {"\n1/12\n", "7/12\n", "1/6\n", "Pivot=1/3\n",
-                           "2/3\n",  "Pivot=1/3\n", "2/3\n", "Pivot=1/3\n"};
-    for (const char *line : lines)
-        EXPECT_EQ(press_and_read("HilightNextRay"), line);
+    const char *lines[] = {"\n1/12\n", "7/12\n",      "1/6\n", "Pivot=1/3\n",
+                           "2/3\n",    "Pivot=1/3\n", "2/3\n", "Pivot=1/3\n"};
+    for (const char *line : lines) EXPECT_EQ(press_and_read("HilightNextRay"), line);
     EXPECT_NE(goingson_text().find("periodic legs\n1/12\n7/12\n"), std::string::npos);
 }
 
-TEST_F(MarkOrbitButtonTest, EachPressErasesThePreviousHighlightExactly)
-{
+TEST_F(MarkOrbitButtonTest, EachPressErasesThePreviousHighlightExactly) {
     press("HilightNextRay");  // leg 0, shown with leg 1
     EXPECT_EQ(pixels(*pw), highlight_alone({1, 0}));
     EXPECT_GT(ink(pixels(*pw)), 0);
@@ -79,8 +70,7 @@ TEST_F(MarkOrbitButtonTest, EachPressErasesThePreviousHighlightExactly)
     EXPECT_EQ(PenSize, 1);
 }
 
-TEST_F(MarkOrbitButtonTest, ClearEmptiesTheCanvasAndKeepsTheHighlightIndex)
-{
+TEST_F(MarkOrbitButtonTest, ClearEmptiesTheCanvasAndKeepsTheHighlightIndex) {
     press("HilightNextRay");
     press("HilightNextRay");
     ASSERT_GT(ink(pixels(*pw)), 0);

@@ -1,17 +1,19 @@
 // New 3: the "Set Angles" active state and the critical-angle picture.
 #include <QPushButton>
 
+#include "graphics/surface.h"
 #include "tests/ui/commands_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 #include "ui/new3_picture.h"
 #include "ui/plexa_items.h"
-#include "tests/ui/plexa_windows_fixture.h"
-#include "graphics/surface.h"
 
 using New3Commands = PlexaWindowsTest;
 
 namespace {
 
-bool set_angles_active() { return find_control<QPushButton>("new3_set_item")->isEnabled(); }
+bool set_angles_active() {
+    return find_control<QPushButton>("new3_set_item")->isEnabled();
+}
 
 // Ink pixels of one picture row between two columns.
 int ink_in_row(int y, int x0, int x1) {

@@ -3,13 +3,13 @@
 #include <QDoubleSpinBox>
 #include <QSlider>
 
-#include "graphics/canvas_state.h"
-#include "ui/commands.h"
-#include "tests/ui/commands_fixture.h"
-#include "graphics/julia_routines.h"
-#include "ui/plexa_items.h"
-#include "tests/ui/plexa_windows_fixture.h"
 #include "engine/ray.h"
+#include "graphics/canvas_state.h"
+#include "graphics/julia_routines.h"
+#include "tests/ui/commands_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
+#include "ui/commands.h"
+#include "ui/plexa_items.h"
 
 using ParamCommands = PlexaWindowsTest;
 

@@ -9,18 +9,16 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 // Leaks of the libraries beneath Qt are theirs; the leak checker passes them.
-extern "C" const char *__lsan_default_suppressions()
-{
+extern "C" const char *__lsan_default_suppressions() {
     return kThirdPartyLeaks;
 }
 
-QApplication &test_application()
-{
+QApplication &test_application() {
     static int argc = 1;
     static char name[] = "ui_tests";
     static char *argv[] = {name, nullptr};
@@ -31,70 +29,58 @@ QApplication &test_application()
     return *app;
 }
 
-QWidget *find_widget(const QString &name)
-{
+QWidget *find_widget(const QString &name) {
     QWidget *found = nullptr;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         QList<QWidget *> matches = top->findChildren<QWidget *>(name);
-        if (top->objectName() == name)
-            matches.append(top);
+        if (top->objectName() == name) matches.append(top);
         for (QWidget *w : matches) {
-            if (w->window() != top && w != top)
-                continue;  // counted under its own window
-            if (found && found != w)
-                return nullptr;
+            if (w->window() != top && w != top) continue;  // counted under its own window
+            if (found && found != w) return nullptr;
             found = w;
         }
     }
     return found;
 }
 
-std::string goingson_text()
-{
+std::string goingson_text() {
     return textsw ? textsw->toPlainText().toStdString() : std::string();
 }
 
-void press(const char *name)
-{
+void press(const char *name) {
     auto *b = find_control<QAbstractButton>(name);
     ASSERT_NE(b, nullptr) << name;
     ASSERT_TRUE(b->isEnabled()) << name;
     b->click();
 }
 
-void process_pending_events()
-{
+void process_pending_events() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
 
-void PlexaWindowsTest::SetUp()
-{
+void PlexaWindowsTest::SetUp() {
     test_application();
     static char name[] = "plexa";
     char *argv[] = {name, nullptr};
     plexa_startup(1, argv);
 }
 
-void PlexaWindowsTest::TearDown()
-{
+void PlexaWindowsTest::TearDown() {
     process_pending_events();
     plexa_shutdown();
 }
 
-TempWorkingDir::TempWorkingDir()
-{
+TempWorkingDir::TempWorkingDir() {
     old_ = std::filesystem::current_path().string();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "plexa-ui-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "plexa-ui-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
     std::filesystem::current_path(path_);
 }
 
-TempWorkingDir::~TempWorkingDir()
-{
+TempWorkingDir::~TempWorkingDir() {
     std::error_code ignored;
     std::filesystem::current_path(old_, ignored);
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all,

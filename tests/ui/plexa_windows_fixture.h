@@ -23,8 +23,7 @@ QApplication &test_application();
 // than one match.
 QWidget *find_widget(const QString &name);
 template <typename T>
-T *find_control(const char *name)
-{
+T *find_control(const char *name) {
     return qobject_cast<T *>(find_widget(QString::fromUtf8(name)));
 }
 
@@ -38,7 +37,7 @@ void press(const char *name);
 void process_pending_events();
 
 class PlexaWindowsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 };
@@ -46,14 +45,14 @@ protected:
 // A fresh empty folder that is the working directory while the object lives
 // (removed with its contents afterwards).
 class TempWorkingDir {
-public:
+  public:
     TempWorkingDir();
     ~TempWorkingDir();
     TempWorkingDir(const TempWorkingDir &) = delete;
     TempWorkingDir &operator=(const TempWorkingDir &) = delete;
     const std::string &path() const { return path_; }
 
-private:
+  private:
     std::string path_;
     std::string old_;
 };

@@ -6,16 +6,15 @@
 
 #include <QPushButton>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-std::string file_text(const std::string &path)
-{
+std::string file_text(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream all;
     all << in.rdbuf();
@@ -26,8 +25,7 @@ std::string file_text(const std::string &path)
 
 using PsToggleTest = PlexaWindowsTest;
 
-TEST_F(PsToggleTest, PressAndReleaseGivesTheEmptyPage)
-{
+TEST_F(PsToggleTest, PressAndReleaseGivesTheEmptyPage) {
     TempWorkingDir dir;
     press("ps_item");
     EXPECT_TRUE(ps_item->isChecked());
@@ -40,8 +38,7 @@ TEST_F(PsToggleTest, PressAndReleaseGivesTheEmptyPage)
     EXPECT_EQ(page.substr(page.size() - 9), "\nshowpage");
 }
 
-TEST_F(PsToggleTest, MarkOrbitStrokesGoToTheFileWhileSpooling)
-{
+TEST_F(PsToggleTest, MarkOrbitStrokesGoToTheFileWhileSpooling) {
     TempWorkingDir dir;
     press("ps_item");
     press("HilightNextRay");
@@ -51,15 +48,13 @@ TEST_F(PsToggleTest, MarkOrbitStrokesGoToTheFileWhileSpooling)
     EXPECT_NE(page.find(" ln\n "), std::string::npos);
 }
 
-TEST_F(PsToggleTest, UnwritableFolderIsReportedAndTheToggleReleased)
-{
+TEST_F(PsToggleTest, UnwritableFolderIsReportedAndTheToggleReleased) {
     // Two ways a working directory refuses a new file: no write permission
     // (which root ignores), and a folder removed while in use.
     enum class Way { ReadOnly, Removed };
     for (Way way : {Way::ReadOnly, Way::Removed}) {
         SCOPED_TRACE(way == Way::ReadOnly ? "read-only" : "removed");
-        if (way == Way::ReadOnly && geteuid() == 0)
-            continue;
+        if (way == Way::ReadOnly && geteuid() == 0) continue;
         TempWorkingDir dir;
         if (way == Way::ReadOnly)
             ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
@@ -79,8 +74,7 @@ TEST_F(PsToggleTest, UnwritableFolderIsReportedAndTheToggleReleased)
     }
 }
 
-TEST_F(PsToggleTest, QuittingWhileSpoolingFinishesThePage)
-{
+TEST_F(PsToggleTest, QuittingWhileSpoolingFinishesThePage) {
     TempWorkingDir dir;
     press("ps_item");
     press("quit_proc");

@@ -15,8 +15,7 @@
 
 namespace {
 
-void send_mouse(QWidget *w, QEvent::Type type)
-{
+void send_mouse(QWidget *w, QEvent::Type type) {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);
     QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
@@ -28,13 +27,11 @@ void send_mouse(QWidget *w, QEvent::Type type)
 
 using DrawingHostTest = PlexaWindowsTest;
 
-TEST_F(DrawingHostTest, IsTheProgramsHost)
-{
+TEST_F(DrawingHostTest, IsTheProgramsHost) {
     EXPECT_NE(dynamic_cast<QtDrawingHost *>(drawing_host), nullptr);
 }
 
-TEST_F(DrawingHostTest, BusyPointerOnFrameCanvasAndPanelThenBack)
-{
+TEST_F(DrawingHostTest, BusyPointerOnFrameCanvasAndPanelThenBack) {
     drawing_host->set_busy(true);
     EXPECT_EQ(canvas->cursor().shape(), Qt::WaitCursor);
     EXPECT_EQ(panel->cursor().shape(), Qt::WaitCursor);
@@ -44,8 +41,7 @@ TEST_F(DrawingHostTest, BusyPointerOnFrameCanvasAndPanelThenBack)
     EXPECT_EQ(panel->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(DrawingHostTest, WhileDrawingInputIsSwallowedAndAButtonStops)
-{
+TEST_F(DrawingHostTest, WhileDrawingInputIsSwallowedAndAButtonStops) {
     auto *host = dynamic_cast<QtDrawingHost *>(drawing_host);
     ASSERT_NE(host, nullptr);
     host->grab_mouse(true);
@@ -74,8 +70,7 @@ TEST_F(DrawingHostTest, WhileDrawingInputIsSwallowedAndAButtonStops)
     EXPECT_TRUE(new2_item->isChecked());
 }
 
-TEST_F(DrawingHostTest, ClosingAWindowWhileDrawingStopsAndClosesAfterwards)
-{
+TEST_F(DrawingHostTest, ClosingAWindowWhileDrawingStopsAndClosesAfterwards) {
     press("param_item");
     auto *host = dynamic_cast<QtDrawingHost *>(drawing_host);
     host->grab_mouse(true);
@@ -88,16 +83,15 @@ TEST_F(DrawingHostTest, ClosingAWindowWhileDrawingStopsAndClosesAfterwards)
     EXPECT_FALSE(param_item->isChecked());
 }
 
-TEST_F(DrawingHostTest, AClickStopsAJuliaDrawingStartedFromItsButton)
-{
+TEST_F(DrawingHostTest, AClickStopsAJuliaDrawingStartedFromItsButton) {
     param_depth->setValue(1e10);  // far deeper than a test could wait for
     QWidget *julia = find_control<QWidget>("julia_proc");
     ASSERT_NE(julia, nullptr);
     // The click waits in the queue; the drawing's first pump delivers it.
     const QPointF at(5, 5);
-    QCoreApplication::postEvent(canvas, new QMouseEvent(QEvent::MouseButtonPress, at,
-                                                        canvas->mapToGlobal(at), Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        canvas, new QMouseEvent(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at),
+                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     press("julia_proc");
     EXPECT_EQ(Jfinished, 1);
     EXPECT_GT(julia_points_visited, 0);

@@ -1,14 +1,14 @@
 // Start-up: the windows, the Goings on text, the blank canvas, the plexas.
 #include "tests/ui/plexa_windows_fixture.h"
 
-#include "ui/canvas_items.h"
-#include "graphics/canvas_state.h"
-#include "ui/goingson_window.h"
 #include "engine/lifting.h"
 #include "engine/plexa.h"
+#include "graphics/canvas_state.h"
+#include "graphics/surface.h"
+#include "ui/canvas_items.h"
+#include "ui/goingson_window.h"
 #include "ui/plexa_app.h"
 #include "ui/plexa_items.h"
-#include "graphics/surface.h"
 
 #include <QIcon>
 #include <QPlainTextEdit>
@@ -31,8 +31,7 @@ struct FrameCase {
 
 using StartupTest = PlexaWindowsTest;
 
-TEST_F(StartupTest, FramesHaveTheirTitlesSizesAndVisibility)
-{
+TEST_F(StartupTest, FramesHaveTheirTitlesSizesAndVisibility) {
     const FrameCase cases[] = {
         {&frame, "Plexas", 700, 900, true},
         {&goingson_frame, "Goings on", 300, 300, true},
@@ -58,8 +57,7 @@ TEST_F(StartupTest, FramesHaveTheirTitlesSizesAndVisibility)
     EXPECT_FALSE(frame->windowIcon().isNull());
 }
 
-TEST_F(StartupTest, GoingsOnHoldsTheAboutTextThenBothPlexaReports)
-{
+TEST_F(StartupTest, GoingsOnHoldsTheAboutTextThenBothPlexaReports) {
     const std::string expected = std::string(about_text) +
                                  // the extra plexa of 1/6: orbit and summary only
                                  "\n\nplexa with 1 preperiodic and 2 periodic legs"
@@ -70,8 +68,7 @@ TEST_F(StartupTest, GoingsOnHoldsTheAboutTextThenBothPlexaReports)
     EXPECT_EQ(goingson_text(), expected);
 }
 
-TEST_F(StartupTest, AboutTextIsFourShortLinesNamingAuthorsAndContact)
-{
+TEST_F(StartupTest, AboutTextIsFourShortLinesNamingAuthorsAndContact) {
     const std::string about = about_text;
     ASSERT_GE(about.size(), 2u);
     EXPECT_EQ(about.substr(about.size() - 2), "\n\n");
@@ -93,16 +90,14 @@ TEST_F(StartupTest, AboutTextIsFourShortLinesNamingAuthorsAndContact)
     EXPECT_NE(about.find("the project's issue tracker"), std::string::npos);
 }
 
-TEST_F(StartupTest, MainPlexaIsBuiltAndReadOffExtraPlexaHasNoLegs)
-{
+TEST_F(StartupTest, MainPlexaIsBuiltAndReadOffExtraPlexaHasNoLegs) {
     EXPECT_EQ(sp.Num_Crit_Pts, 1);
     EXPECT_EQ(sp.deg, 2);
     EXPECT_EQ(sp.length[0], 5);
     EXPECT_EQ(sp.den[0], 12);
     EXPECT_EQ(sp.num[0][0], 1);
     EXPECT_EQ(sp.num[0][1], 7);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_NE(sp.rays[0][i], nullptr) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_NE(sp.rays[0][i], nullptr) << i;
     // Reading off made the pivot copy the first lift needs.
     EXPECT_NE(sp.pivotray[0], nullptr);
 
@@ -112,30 +107,25 @@ TEST_F(StartupTest, MainPlexaIsBuiltAndReadOffExtraPlexaHasNoLegs)
         EXPECT_EQ(sp1.rays[0][i], nullptr) << i;  // ...but it has no legs
 }
 
-TEST_F(StartupTest, NothingIsDrawnAtStart)
-{
+TEST_F(StartupTest, NothingIsDrawnAtStart) {
     ASSERT_NE(find_control<QWidget>("canvas"), nullptr);
     ASSERT_NE(pw, nullptr);
     EXPECT_EQ(pw->width(), kMainCanvasSide);
     EXPECT_EQ(pw->height(), kMainCanvasSide);
     long ink = 0;
-    for (int i = 0; i < pw->width() * pw->height(); ++i)
-        ink += pw->bits()[i] != 0;
+    for (int i = 0; i < pw->width() * pw->height(); ++i) ink += pw->bits()[i] != 0;
     EXPECT_EQ(ink, 0);
     ASSERT_NE(new3_pw, nullptr);
-    for (int i = 0; i < new3_pw->width() * new3_pw->height(); ++i)
-        ASSERT_EQ(new3_pw->bits()[i], 0);
+    for (int i = 0; i < new3_pw->width() * new3_pw->height(); ++i) ASSERT_EQ(new3_pw->bits()[i], 0);
 }
 
-TEST_F(StartupTest, PointersAreArrowOnThePanelAndCrossOnTheCanvases)
-{
+TEST_F(StartupTest, PointersAreArrowOnThePanelAndCrossOnTheCanvases) {
     EXPECT_EQ(panel->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(canvas->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(new3_canvas->cursor().shape(), Qt::CrossCursor);
 }
 
-TEST_F(StartupTest, CanvasesLieBelowTheirPanels)
-{
+TEST_F(StartupTest, CanvasesLieBelowTheirPanels) {
     press("new3_item");
     process_pending_events();
     const QPoint panel_bottom = panel->mapTo(frame, QPoint(0, panel->height()));
@@ -147,8 +137,7 @@ TEST_F(StartupTest, CanvasesLieBelowTheirPanels)
     EXPECT_GT(new3_canvas->geometry().top(), new3_panel_bottom);
 }
 
-TEST(Shutdown, LeavesNoWindowsAndResetsTheGlobals)
-{
+TEST(Shutdown, LeavesNoWindowsAndResetsTheGlobals) {
     test_application();
     const int tops_before = static_cast<int>(QApplication::topLevelWidgets().size());
     static char name[] = "plexa";
@@ -164,8 +153,7 @@ TEST(Shutdown, LeavesNoWindowsAndResetsTheGlobals)
     EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), tops_before);
 }
 
-TEST(MainCanvasColours, TicksShowInAClearRed)
-{
+TEST(MainCanvasColours, TicksShowInAClearRed) {
     const QVector<QRgb> colors = main_canvas_colors();
     ASSERT_EQ(colors.size(), 4);
     EXPECT_EQ(colors[0], qRgb(255, 255, 255));

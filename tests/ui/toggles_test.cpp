@@ -19,15 +19,13 @@ struct Seen {
     bool k_shown, k_pressed, k_usable;
 };
 
-Seen seen()
-{
-    return {new2_frame->isVisible(), new2_item->isChecked(), new3_frame->isVisible(),
-            new3_item->isChecked(),  mate_frame->isVisible(), mate_item->isChecked(),
-            M_frame && M_frame->isVisible(), k_item->isChecked(), k_item->isEnabled()};
+Seen seen() {
+    return {new2_frame->isVisible(),         new2_item->isChecked(),  new3_frame->isVisible(),
+            new3_item->isChecked(),          mate_frame->isVisible(), mate_item->isChecked(),
+            M_frame && M_frame->isVisible(), k_item->isChecked(),     k_item->isEnabled()};
 }
 
-std::string describe(const Seen &s)
-{
+std::string describe(const Seen &s) {
     auto flag = [](bool b) { return b ? '1' : '0'; };
     std::string out = "new2 shown/pressed ";
     out += {flag(s.new2_shown), flag(s.new2_pressed)};
@@ -50,21 +48,25 @@ struct Interplay {
 
 using TogglesTest = PlexaWindowsTest;
 
-TEST_F(TogglesTest, AngleWindowsAndTheExplorerFollowTheirToggles)
-{
+TEST_F(TogglesTest, AngleWindowsAndTheExplorerFollowTheirToggles) {
     const Interplay cases[] = {
         {"new2 on", {"new2_item"}, {1, 1, 0, 0, 0, 0, 0, 0, 1}},
-        {"new2 on, off: 1/4 Theorem stays usable", {"new2_item", "new2_item"},
+        {"new2 on, off: 1/4 Theorem stays usable",
+         {"new2_item", "new2_item"},
          {0, 0, 0, 0, 0, 0, 0, 0, 1}},
         {"explorer alone", {"k_item"}, {0, 0, 0, 0, 0, 0, 1, 1, 1}},
-        {"new3 closes new2 and the explorer", {"new2_item", "k_item", "new3_item"},
+        {"new3 closes new2 and the explorer",
+         {"new2_item", "k_item", "new3_item"},
          {0, 0, 1, 1, 0, 0, 0, 0, 0}},
-        {"new3 off leaves 1/4 Theorem greyed", {"new3_item", "new3_item"},
+        {"new3 off leaves 1/4 Theorem greyed",
+         {"new3_item", "new3_item"},
          {0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"new2 after new3: usable again, explorer not reopened",
-         {"k_item", "new3_item", "new2_item"}, {1, 1, 0, 0, 0, 0, 0, 0, 1}},
+         {"k_item", "new3_item", "new2_item"},
+         {1, 1, 0, 0, 0, 0, 0, 0, 1}},
         {"mating closes new3", {"new3_item", "mate_item"}, {0, 0, 0, 0, 1, 1, 0, 0, 0}},
-        {"mating closes new2 and the explorer", {"new2_item", "k_item", "mate_item"},
+        {"mating closes new2 and the explorer",
+         {"new2_item", "k_item", "mate_item"},
          {0, 0, 0, 0, 1, 1, 0, 0, 0}},
         {"new2 closes mating", {"mate_item", "new2_item"}, {1, 1, 0, 0, 0, 0, 0, 0, 1}},
         {"new3 closes mating", {"mate_item", "new3_item"}, {0, 0, 1, 1, 0, 0, 0, 0, 0}},
@@ -74,21 +76,18 @@ TEST_F(TogglesTest, AngleWindowsAndTheExplorerFollowTheirToggles)
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        for (const char *name : c.presses)
-            press(name);
+        for (const char *name : c.presses) press(name);
         EXPECT_EQ(describe(seen()), describe(c.expected));
     }
 }
 
-TEST_F(TogglesTest, SimpleWindowsAreShownExactlyWhileTheirTogglesArePressed)
-{
+TEST_F(TogglesTest, SimpleWindowsAreShownExactlyWhileTheirTogglesArePressed) {
     struct Simple {
         const char *toggle;
         QWidget **frame;
     };
-    const Simple cases[] = {{"help_item", &help_frame},
-                            {"param_item", &param_frame},
-                            {"xplexa_item", &xplexa_frame}};
+    const Simple cases[] = {
+        {"help_item", &help_frame}, {"param_item", &param_frame}, {"xplexa_item", &xplexa_frame}};
     for (const Simple &c : cases) {
         SCOPED_TRACE(c.toggle);
         press(c.toggle);
@@ -98,8 +97,7 @@ TEST_F(TogglesTest, SimpleWindowsAreShownExactlyWhileTheirTogglesArePressed)
     }
 }
 
-TEST_F(TogglesTest, GoingsOnIsShownAtStartFirstPressKeepsItSecondHidesIt)
-{
+TEST_F(TogglesTest, GoingsOnIsShownAtStartFirstPressKeepsItSecondHidesIt) {
     EXPECT_TRUE(goingson_frame->isVisible());
     EXPECT_FALSE(goingson_item->isChecked());
     press("goingson_item");
@@ -108,8 +106,7 @@ TEST_F(TogglesTest, GoingsOnIsShownAtStartFirstPressKeepsItSecondHidesIt)
     EXPECT_FALSE(goingson_frame->isVisible());
 }
 
-TEST_F(TogglesTest, ClosingASecondaryWindowReleasesItsToggleOnly)
-{
+TEST_F(TogglesTest, ClosingASecondaryWindowReleasesItsToggleOnly) {
     press("new3_item");
     ASSERT_TRUE(new3_frame->isVisible());
     new3_frame->close();
@@ -128,8 +125,7 @@ TEST_F(TogglesTest, ClosingASecondaryWindowReleasesItsToggleOnly)
     EXPECT_TRUE(k_item->isEnabled());
 }
 
-TEST_F(TogglesTest, SettingAToggleFromCodeRunsNoProcedure)
-{
+TEST_F(TogglesTest, SettingAToggleFromCodeRunsNoProcedure) {
     // Assistive tools press toggles through toggle(), which runs the
     // procedure like a click.
     new2_item->toggle();
@@ -141,8 +137,7 @@ TEST_F(TogglesTest, SettingAToggleFromCodeRunsNoProcedure)
     EXPECT_TRUE(new2_frame->isVisible());
 }
 
-TEST_F(TogglesTest, QuitClosesTheMainFrame)
-{
+TEST_F(TogglesTest, QuitClosesTheMainFrame) {
     press("quit_proc");
     EXPECT_FALSE(frame->isVisible());
 }

@@ -1,9 +1,9 @@
 // The orbit of Z through the Iterate Z and Reset Z buttons.
-#include "graphics/canvas_state.h"
-#include "tests/ui/commands_fixture.h"
 #include "engine/lifting.h"
-#include "tests/ui/plexa_windows_fixture.h"
+#include "graphics/canvas_state.h"
 #include "graphics/surface.h"
+#include "tests/ui/commands_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
 
 using ZOrbitCommands = PlexaWindowsTest;
 
@@ -41,7 +41,10 @@ TEST_F(ZOrbitCommands, ImaginaryUnitFallsOntoATwoCycle) {
     struct Mark {
         double x, y;
         int px, py;
-    } marks[] = {{0, 1, 350, 220}, {-1, 1, 170, 220}, {0, -1, 350, 580}, {-1, 1, 170, 220},
+    } marks[] = {{0, 1, 350, 220},
+                 {-1, 1, 170, 220},
+                 {0, -1, 350, 580},
+                 {-1, 1, 170, 220},
                  {0, -1, 350, 580}};
     for (const Mark &m : marks) {
         press("Z_iterate_proc");

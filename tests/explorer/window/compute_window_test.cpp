@@ -7,20 +7,20 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "explorer/window/explorer_canvas.h"
-#include "explorer/explorer_record.h"
-#include "tests/explorer/window/explorer_window_fixture.h"
 #include "engine/goingson.h"
-#include "explorer/window/k_driver.h"
-#include "explorer/window/k_main.h"
 #include "engine/lifting.h"
+#include "explorer/explorer_record.h"
 #include "explorer/pen.h"
 #include "explorer/view_maps.h"
+#include "explorer/window/explorer_canvas.h"
+#include "explorer/window/k_driver.h"
+#include "explorer/window/k_main.h"
+#include "tests/explorer/window/explorer_window_fixture.h"
 
 namespace {
 
 class ExplorerCompute : public ExplorerWindowTest {
-protected:
+  protected:
     uint8_t at(double x, double y) { return canvas_surface().pixel(xv2p(gp, x), yv2p(gp, y)); }
     QAction *space(int k) { return menu->actions()[k]; }
 };
@@ -29,9 +29,9 @@ TEST_F(ExplorerCompute, FirstComputePaintsTheMandelbrotSet) {
     compute_item->click();
     EXPECT_EQ(where_item->text(), QStringLiteral("(-0.700000,0.000000) 1.400000"));
     EXPECT_EQ(gp->pict.done, 1);
-    EXPECT_EQ(at(0, 0), 127);      // main cardioid
-    EXPECT_EQ(at(-1, 0), 127);     // period-2 disk
-    EXPECT_EQ(at(0.6, 0), 0);      // outside
+    EXPECT_EQ(at(0, 0), 127);   // main cardioid
+    EXPECT_EQ(at(-1, 0), 127);  // period-2 disk
+    EXPECT_EQ(at(0.6, 0), 0);   // outside
     EXPECT_EQ(at(-2, 1.3), 0);
     EXPECT_LT(gp->pict.computed, 601L * 601 / 4);
     // The widget shows the surface through the colour table.

@@ -5,16 +5,18 @@
 #include <QMouseEvent>
 
 #include "engine/engine_state.h"
-#include "explorer/window/explorer_canvas.h"
 #include "explorer/explorer_record.h"
 #include "explorer/explorer_spool.h"
+#include "explorer/pen.h"
+#include "explorer/window/explorer_canvas.h"
 #include "explorer/window/k_driver.h"
 #include "explorer/window/k_main.h"
-#include "explorer/pen.h"
 
 // Under LeakSanitizer: fontconfig keeps its caches until the process ends
 // (the application object is never destroyed), which is not our leak.
-extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char *__lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
 
 void ensure_application() {
     if (QApplication::instance() != nullptr) return;
@@ -79,7 +81,9 @@ void ExplorerWindowTest::zoom_box(QPoint from, QPoint to) {
     release(Qt::MiddleButton, to);
 }
 
-Surface &ExplorerWindowTest::canvas_surface() { return M_canvas->surface(); }
+Surface &ExplorerWindowTest::canvas_surface() {
+    return M_canvas->surface();
+}
 
 std::vector<uint8_t> ExplorerWindowTest::canvas_bytes() {
     const Surface &s = canvas_surface();

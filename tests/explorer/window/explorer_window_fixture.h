@@ -19,7 +19,7 @@
 void ensure_application();
 
 class ExplorerWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "explorer/window/explorer_canvas.h"
 #include "explorer/explorer_record.h"
-#include "tests/explorer/window/explorer_window_fixture.h"
+#include "explorer/pen.h"
+#include "explorer/window/explorer_canvas.h"
 #include "explorer/window/k_driver.h"
 #include "explorer/window/k_main.h"
-#include "explorer/pen.h"
+#include "tests/explorer/window/explorer_window_fixture.h"
 
 namespace {
 
@@ -87,9 +87,9 @@ TEST_F(ExplorerWindow, DestroyedWithTheMainFrame) {
     main_frame.reset();  // the program closing its main window
     EXPECT_TRUE(M_canvas.isNull());
     EXPECT_EQ(M_pw, nullptr);
-    k_proc(true);        // M_frame is stale here, and not touched
-    mark_m_space();      // harmless without a canvas
-    M_frame = nullptr;   // as the main window's shutdown does
+    k_proc(true);       // M_frame is stale here, and not touched
+    mark_m_space();     // harmless without a canvas
+    M_frame = nullptr;  // as the main window's shutdown does
 }
 
 }  // namespace

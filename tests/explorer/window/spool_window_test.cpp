@@ -9,15 +9,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/goingson.h"
+#include "engine/lifting.h"
 #include "explorer/explorer_record.h"
 #include "explorer/explorer_spool.h"
-#include "tests/explorer/window/explorer_window_fixture.h"
-#include "engine/goingson.h"
-#include "explorer/window/k_driver.h"
-#include "explorer/window/k_main.h"
-#include "engine/lifting.h"
 #include "explorer/pen.h"
 #include "explorer/view_maps.h"
+#include "explorer/window/k_driver.h"
+#include "explorer/window/k_main.h"
+#include "tests/explorer/window/explorer_window_fixture.h"
 
 namespace {
 
@@ -29,7 +29,9 @@ QByteArray file_bytes(const QString &path) {
     return f.readAll();
 }
 
-bool have_ghostscript() { return std::system("gs --version > /dev/null 2>&1") == 0; }
+bool have_ghostscript() {
+    return std::system("gs --version > /dev/null 2>&1") == 0;
+}
 
 TEST_F(ExplorerSpoolWindow, SpooledComputeRendersTheMandelbrotSet) {
     const QString dir = enter_scratch_dir();
@@ -58,8 +60,9 @@ TEST_F(ExplorerSpoolWindow, SpooledComputeRendersTheMandelbrotSet) {
 
     if (!have_ghostscript()) GTEST_SKIP() << "Ghostscript (gs) is not installed";
     const QString png = dir + QStringLiteral("/plexa1.png");
-    std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pngmono -r72 -g601x601 -sOutputFile=" +
-                          png.toStdString() + " " + ps.toStdString() + " > /dev/null 2>&1";
+    std::string command =
+        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pngmono -r72 -g601x601 -sOutputFile=" +
+        png.toStdString() + " " + ps.toStdString() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     QImage image(png);
     ASSERT_FALSE(image.isNull());

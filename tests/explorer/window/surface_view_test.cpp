@@ -17,12 +17,13 @@ namespace {
 const QVector<QRgb> kColors = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(230, 0, 0),
                                qRgb(120, 0, 0)};
 
-void process_pending_events() { QCoreApplication::processEvents(); }
+void process_pending_events() {
+    QCoreApplication::processEvents();
+}
 
 }  // namespace
 
-TEST(SurfaceView, ShowsEachIndexInItsTableColour)
-{
+TEST(SurfaceView, ShowsEachIndexInItsTableColour) {
     ensure_application();
     Surface s(40, 30);
     SurfaceView view(&s, kColors, nullptr);
@@ -44,8 +45,7 @@ TEST(SurfaceView, ShowsEachIndexInItsTableColour)
     EXPECT_EQ(view.color_of(128), qRgb(127, 127, 127));
 }
 
-TEST(SurfaceView, ListensWhileItLives)
-{
+TEST(SurfaceView, ListensWhileItLives) {
     ensure_application();
     Surface s(8, 8);
     {
