@@ -14,8 +14,8 @@
 #include <map>
 #include <string>
 
-#include "engine/lifting.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/drawing_host.h"
 #include "graphics/julia_routines.h"

@@ -4,11 +4,7 @@
 
 #include "engine/cubic_roots.h"
 #include "engine/goingson.h"
-
-long d = 2;
-complex C = {-1.0, 0.0};
-complex A = {0.0, 0.0};
-complex B = {0.0, 0.0};
+#include "engine/polynomial.h"
 
 complex closest_root(complex a, complex b) {
     complex w = c_sub(a, C);
@@ -122,11 +118,4 @@ void lift_X_plexa(plexa *p) {
     }
     free_ray(p->pivotray[0]);
     p->pivotray[0] = nullptr;
-}
-
-void lifting_reset_globals() {
-    d = 2;
-    C = {-1.0, 0.0};
-    A = {0.0, 0.0};
-    B = {0.0, 0.0};
 }

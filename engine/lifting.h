@@ -4,12 +4,7 @@
 #define PLEXAS_ENGINE_LIFTING_H
 
 #include "engine/plexa.h"
-
-// The current polynomial (owned here; written by setABC and the explorer).
-extern long d;     // degree setting, start 2
-extern complex C;  // start (-1, 0)
-extern complex A;  // start (0, 0)
-extern complex B;  // start (0, 0)
+#include "engine/polynomial.h"
 
 // The solution z of z^d + C = a nearest to b (reads d, C): the candidate
 // c_root(a - C, d, k) of least squared distance, ties to the lowest k, and
@@ -37,7 +32,5 @@ void lift_plexa(plexa *p);
 // plexa without legs, or whose pivot copy cannot be made, is left alone; a
 // leg whose lift fails keeps its old value.  Reports like lift_plexa.
 void lift_X_plexa(plexa *p);
-
-void lifting_reset_globals();
 
 #endif

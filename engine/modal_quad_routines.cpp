@@ -5,7 +5,7 @@
 
 #include "engine/complex.h"
 #include "engine/exact_int.h"
-#include "engine/lifting.h"
+#include "engine/polynomial.h"
 
 long num = 1, den = 6;
 long Leading_Part[kDigitArraySize];

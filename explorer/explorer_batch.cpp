@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/lifting.h"
+#include "engine/polynomial.h"
 #include "explorer/distance_estimates.h"
 #include "explorer/explorer_commands.h"
 #include "explorer/pen.h"

@@ -16,8 +16,8 @@
 
 #include "engine/cubic_roots.h"
 #include "engine/goingson.h"
-#include "engine/lifting.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/drawing_host.h"
 #include "graphics/main_spool.h"

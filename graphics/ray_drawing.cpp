@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/lifting.h"
+#include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/canvas_stroke.h"
 #include "graphics/main_spool.h"

@@ -1,6 +1,6 @@
 #include "graphics/z_orbit.h"
 
-#include "engine/lifting.h"
+#include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/canvas_stroke.h"
 #include "graphics/pixel_segment.h"

@@ -9,9 +9,9 @@
 
 #include "engine/complex.h"
 #include "engine/goingson.h"
-#include "engine/lifting.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/ray_drawing.h"
 #include "ui/angle_fit.h"

@@ -3,9 +3,9 @@
 
 #include <QPushButton>
 
-#include "engine/lifting.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "engine/readoff.h"
 #include "graphics/canvas_state.h"
 #include "graphics/ray_drawing.h"

@@ -6,8 +6,8 @@
 
 #include "engine/complex.h"
 #include "engine/goingson.h"
-#include "engine/lifting.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "ui/commands.h"
 #include "ui/main_plexa_view.h"

@@ -1,7 +1,7 @@
 #include "ui/panel_items.h"
 
-#include "engine/lifting.h"
 #include "engine/modal_quad_routines.h"
+#include "engine/polynomial.h"
 #include "engine/ray.h"
 #include "explorer/window/k_main.h"
 #include "graphics/canvas_state.h"

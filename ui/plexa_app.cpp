@@ -4,9 +4,9 @@
 
 #include "engine/engine_state.h"
 #include "engine/goingson.h"
-#include "engine/lifting.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "engine/readoff.h"
 #include "explorer/explorer_record.h"
 #include "explorer/explorer_spool.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/goingson.h"
-#include "engine/lifting.h"
+#include "engine/polynomial.h"
 #include "engine/readoff.h"
 #include "explorer/explorer_commands.h"
 #include "explorer/explorer_record.h"

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "engine/lifting.h"
+#include "engine/polynomial.h"
 #include "explorer/c_marker.h"
 #include "explorer/distance_estimates.h"
 #include "explorer/explorer_record.h"

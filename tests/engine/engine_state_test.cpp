@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "engine/goingson.h"
-#include "engine/lifting.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "engine/ray.h"
 #include "engine/readoff.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/lifting.h"
+#include "engine/polynomial.h"
 #include "tests/engine/engine_fixture.h"
 
 using Angles = EngineTest;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/lifting.h"
+#include "engine/polynomial.h"
 #include "explorer/pen.h"
 #include "explorer/view_maps.h"
 #include "tests/explorer/explorer_fixture.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/goingson.h"
-#include "engine/lifting.h"
+#include "engine/polynomial.h"
 #include "explorer/explorer_spool.h"
 #include "explorer/pen.h"
 
@@ -12,7 +12,7 @@ void reset_explorer_globals() {
     explorer_spool_reset_globals();
     explorer_record_reset_globals();
     pen_reset_globals();
-    lifting_reset_globals();
+    polynomial_reset_globals();
     goingson_reset();
 }
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/goingson.h"
-#include "engine/lifting.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/drawing_host.h"
 #include "graphics/julia_routines.h"
@@ -66,7 +66,7 @@ class JuliaTest : public ::testing::Test {
         canvas_state_reset_globals();
         main_spool_reset_globals();
         drawing_host_reset_globals();
-        lifting_reset_globals();
+        polynomial_reset_globals();
         ray_drawing_reset_globals();
         goingson_reset();
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();

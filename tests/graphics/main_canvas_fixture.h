@@ -16,8 +16,8 @@
 
 #include "engine/engine_state.h"
 #include "engine/goingson.h"
-#include "engine/lifting.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "engine/readoff.h"
 #include "graphics/canvas_state.h"
 #include "graphics/main_spool.h"

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "engine/lifting.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "tests/ui/commands_fixture.h"
 #include "tests/ui/plexa_windows_fixture.h"
 #include "ui/plexa_items.h"

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "engine/lifting.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "engine/ray.h"
 #include "graphics/canvas_state.h"
 #include "graphics/julia_routines.h"

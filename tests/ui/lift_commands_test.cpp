@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/lifting.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "explorer/pen.h"
 #include "graphics/canvas_state.h"
 #include "graphics/julia_routines.h"

@@ -1,8 +1,8 @@
 // Start-up: the windows, the Goings on text, the blank canvas, the plexas.
 #include "tests/ui/plexa_windows_fixture.h"
 
-#include "engine/lifting.h"
 #include "engine/plexa.h"
+#include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/surface.h"
 #include "ui/canvas_items.h"

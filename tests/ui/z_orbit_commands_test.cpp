@@ -1,5 +1,5 @@
 // The orbit of Z through the Iterate Z and Reset Z buttons.
-#include "engine/lifting.h"
+#include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/surface.h"
 #include "tests/ui/commands_fixture.h"

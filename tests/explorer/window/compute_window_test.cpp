@@ -8,7 +8,7 @@
 #include <QSpinBox>
 
 #include "engine/goingson.h"
-#include "engine/lifting.h"
+#include "engine/polynomial.h"
 #include "explorer/explorer_record.h"
 #include "explorer/pen.h"
 #include "explorer/view_maps.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/goingson.h"
-#include "engine/lifting.h"
+#include "engine/polynomial.h"
 #include "explorer/explorer_record.h"
 #include "explorer/explorer_spool.h"
 #include "explorer/pen.h"
