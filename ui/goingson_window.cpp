@@ -18,14 +18,21 @@ namespace {
 
 void textsw_sink(const char *text, void *context) {
     auto *edit = static_cast<QPlainTextEdit *>(context);
-    // Inserted at the text cursor, which then stands past the new text, so
-    // messages pile up in the order they were written.  A selection the user
-    // made is not replaced: the text goes in where the cursor stands.
-    QTextCursor at = edit->textCursor();
-    at.clearSelection();
-    at.insertText(QString::fromUtf8(text));
-    edit->setTextCursor(at);
-    edit->ensureCursorVisible();
+    // Always at the end, so the record stays in the order it was written
+    // whatever the user clicked into; the user's own cursor and selection stay
+    // where they were.  The view follows the new text only when the user's
+    // cursor was already at the end (reading older lines is not disturbed).
+    QTextCursor user = edit->textCursor();
+    const bool following = user.atEnd() && !user.hasSelection();
+    QTextCursor end(edit->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString::fromUtf8(text));
+    if (following) {
+        edit->moveCursor(QTextCursor::End);
+        edit->ensureCursorVisible();
+    } else {
+        edit->setTextCursor(user);
+    }
 }
 
 }  // namespace

@@ -19,15 +19,23 @@ TEST_F(GoingsOnWindowTest, MessagesPileUpAtTheEndInOrder) {
     EXPECT_EQ(goingson_text(), start + "\nfirst\nC = -0.500000 + i 0.250000");
 }
 
-TEST_F(GoingsOnWindowTest, TextGoesWhereTheUserPutTheCursorAndReplacesNoSelection) {
+TEST_F(GoingsOnWindowTest, MessagesGoAtTheEndWhereverTheUserClickedAndKeepTheSelection) {
     textsw->setPlainText(QStringLiteral("abcdef"));
     QTextCursor c = textsw->textCursor();
     c.setPosition(1);
     c.setPosition(3, QTextCursor::KeepAnchor);  // "bc" selected, cursor after c
     textsw->setTextCursor(c);
-    goingson_append("X");
-    goingson_append("Y");
-    EXPECT_EQ(goingson_text(), "abcXYdef");
+    goingson_append("\nC = -0.122561 + i 0.744862");
+    goingson_append("\n1/7");
+    EXPECT_EQ(goingson_text(), "abcdef\nC = -0.122561 + i 0.744862\n1/7");
+    EXPECT_EQ(textsw->textCursor().selectedText(), QStringLiteral("bc"));
+    EXPECT_EQ(textsw->textCursor().position(), 3);
+    // A plain click (no selection) into old text: still at the end.
+    c.setPosition(2);
+    textsw->setTextCursor(c);
+    goingson_append("!");
+    EXPECT_EQ(goingson_text(), "abcdef\nC = -0.122561 + i 0.744862\n1/7!");
+    EXPECT_EQ(textsw->textCursor().position(), 2);
 }
 
 TEST_F(GoingsOnWindowTest, ProgramMessagesCannotBeUndone) {
