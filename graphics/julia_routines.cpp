@@ -20,6 +20,7 @@
 #include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/drawing_host.h"
+#include "graphics/julia_pixel_set.h"
 #include "graphics/main_spool.h"
 #include "graphics/ray_drawing.h"
 
@@ -27,6 +28,10 @@ short Jfinished = 0;
 double julia_depth = 2000.0;
 long julia_points_visited = 0;
 long julia_deepest_level = 0;
+long julia_pixels_plotted = 0;
+long julia_stale_limit = kJuliaStaleStart;
+bool julia_stopped_stale = false;
+void (*julia_visit_observer)(int x, int y) = nullptr;
 
 namespace {
 
@@ -34,6 +39,9 @@ namespace {
 long current_level = 0;
 // A drawing stops as if clicked once this many points have been visited.
 long point_limit = LONG_MAX;
+// Pixels of this drawing, and the points visited since the last new one.
+JuliaPixelSet plotted;
+long stale_points = 0;
 
 constexpr int kStackUnit = 256;                     // bytes per unit of StackSpace
 constexpr uintptr_t kUnknownStackBudget = 1 << 20;  // when the bounds cannot be read
@@ -68,16 +76,28 @@ int16_t saturate16(int v) {
     return static_cast<int16_t>(std::clamp(v, -32768, 32767));
 }
 
-// The two-pixel stroke (scx, scy)-(scx + 1, scy) at z, on pw and in the
-// spool.  On the surface it is the 2 x 1 rectangle at (scx, scy): the same
-// pixels and the same changed area as the line, without the general line
-// walk.  With neither a surface nor a spool there is nothing to map.
+// The two-pixel stroke (scx, scy)-(scx + 1, scy) at z, on pw and, the first
+// time this drawing reaches that pixel, in the spool.  On the surface it is
+// the 2 x 1 rectangle at (scx, scy): the same pixels and the same changed
+// area as the line, without the general line walk.  With neither a surface
+// nor a spool there is nothing to map.  A long run of points that add no new
+// pixel ends the drawing: the picture can no longer change.
 void plot_point(complex z) {
     if (!pw && !ps_spooling) return;
     Pixel p = map_to_canvas(z, XCen, YCen, scale);
     int scx = saturate16(p.x);
     int scy = saturate16(p.y);
+    if (julia_visit_observer) julia_visit_observer(scx, scy);
     if (pw) pw->rop(scx, scy, 2, 1, PenMode, kColorInk);
+    if (!plotted.insert(scx, scy)) {
+        if (julia_stale_limit > 0 && ++stale_points >= julia_stale_limit) {
+            Jfinished = 1;
+            julia_stopped_stale = true;
+        }
+        return;
+    }
+    stale_points = 0;
+    julia_pixels_plotted = plotted.size();
     ps_record(scx, kSpoolFlip - scy, scx + 1, kSpoolFlip - scy);
 }
 
@@ -99,7 +119,20 @@ void start_drawing() {
     Jfinished = 0;
     julia_points_visited = 0;
     julia_deepest_level = 0;
+    julia_pixels_plotted = 0;
+    julia_stopped_stale = false;
     current_level = 0;
+    stale_points = 0;
+    plotted.clear();
+}
+
+// Says in the log why a drawing ended early, when it was for want of new
+// pixels (a click needs no word).
+void report_end() {
+    if (julia_stopped_stale)
+        goingson_printf(
+            "\nJulia set: no new pixel in the last %ld points; stopped after %ld points",
+            julia_stale_limit, julia_points_visited);
 }
 
 // |w|^(1/d), as the power 1/d of the square root of the squared modulus.
@@ -189,6 +222,7 @@ void DoJulia() {
     start_drawing();
     InverseImage(repelling_fx_pt(), 1.0);
     end_host(host);
+    report_end();
 }
 
 void DoJulia1() {
@@ -208,6 +242,7 @@ void DoJulia1() {
     start_drawing();
     InverseImage1(z, 1.0);
     end_host(host);
+    report_end();
 }
 
 bool julia_draw_current(long max_points) {
@@ -217,7 +252,7 @@ bool julia_draw_current(long max_points) {
         DoJulia();
     else
         DoJulia1();
-    bool cut = julia_points_visited >= point_limit;
+    bool cut = julia_points_visited >= point_limit && !julia_stopped_stale;
     point_limit = saved;
     if (cut)
         goingson_printf("\nJulia set stopped after %ld points, the limit with no display",
@@ -228,6 +263,8 @@ bool julia_draw_current(long max_points) {
 void julia_routines_reset_globals() {
     Jfinished = 0;
     julia_depth = 2000.0;
+    julia_stale_limit = kJuliaStaleStart;
+    julia_visit_observer = nullptr;
     start_drawing();
     point_limit = LONG_MAX;
 }

@@ -42,6 +42,20 @@ int StackSpace();
 extern long julia_points_visited;
 // Deepest level reached by the last drawing; the start point is level 0.
 extern long julia_deepest_level;
+// Distinct pixels the last drawing plotted.  The spool gets one record per
+// pixel, the first time the drawing reaches it: revisits change nothing.
+extern long julia_pixels_plotted;
+// A drawing that visits this many points in a row without a new pixel stops
+// (its picture can no longer change), sets julia_stopped_stale and says so in
+// the Goings on log.  Counted only while something is drawn (pw or spool).
+// 0 turns the rule off.  Ten million points take a second or so, far beyond
+// the stretch of any drawing that is still filling in.
+constexpr long kJuliaStaleStart = 10000000;
+extern long julia_stale_limit;
+extern bool julia_stopped_stale;
+// Told the pixel of every visited point, in visiting order, while something
+// is drawn (a trace for tests and progress); null (the start value) for none.
+extern void (*julia_visit_observer)(int x, int y);
 
 // Scripted pictures (no one can click): draws the Julia set of the current
 // polynomial, DoJulia when sp.Num_Crit_Pts is 1 and DoJulia1 otherwise, onto

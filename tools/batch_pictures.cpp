@@ -45,6 +45,7 @@ bool write_julia_picture(const BatchOptions &o, std::string &report, nlohmann::j
     json = {{"file", o.julia_file},
             {"depth", o.julia_depth},
             {"points", julia_points_visited},
+            {"pixels", julia_pixels_plotted},
             {"complete", complete}};
     return true;
 }

@@ -30,7 +30,7 @@ TEST_F(JuliaTest, CubicStartsOnTheJuliaSetNextToAFixedPoint) {
     julia_depth = 0.0;
     start_spool();
     DoJulia1();
-    std::vector<SpooledPoint> points = spooled_points();
+    std::vector<SpooledPoint> points = visited_points();
     ASSERT_EQ(points.size(), 1u);
     complex z0 = {points[0].x / 20000.0, -points[0].y / 20000.0};
     auto P = [&](complex w) { return c_add(c_add(c_mul(w, c_mul(w, w)), c_mul(a, w)), b); };
@@ -49,7 +49,7 @@ TEST_F(JuliaTest, CubicChildrenComeInSolverOrderEachWithItsOwnBound) {
     julia_depth = 1.4;
     start_spool();
     InverseImage1({0.3, 0.0}, 1.0);
-    std::vector<SpooledPoint> points = spooled_points();
+    std::vector<SpooledPoint> points = visited_points();
     ASSERT_EQ(points.size(), 4u);
     complex r[3];
     cubic_roots(A, c_sub(B, {0.3, 0.0}), &r[0], &r[1], &r[2]);
@@ -66,7 +66,7 @@ TEST_F(JuliaTest, CubicChildrenComeInSolverOrderEachWithItsOwnBound) {
     julia_depth = 1.1;
     start_spool();
     InverseImage1({0.3, 0.0}, 1.0);
-    points = spooled_points();
+    points = visited_points();
     ASSERT_EQ(points.size(), 2u);
     cubic_roots(A, c_sub(B, {0.3, 0.0}), &r[0], &r[1], &r[2]);
     Pixel first = map_to_canvas(r[0], XCen, YCen, scale);
@@ -79,7 +79,7 @@ TEST_F(JuliaTest, CubicRootThatIsNotFiniteIsNeitherVisitedNorPlotted) {
     start_spool();
     InverseImage1({INFINITY, 0.0}, 1.0);
     EXPECT_EQ(julia_points_visited, 1);
-    EXPECT_EQ(spooled_points().size(), 1u);
+    EXPECT_EQ(visited_points().size(), 1u);
 }
 
 }  // namespace

@@ -72,10 +72,13 @@ class JuliaTest : public ::testing::Test {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char &ch : name)
             if (ch == '/') ch = '_';  // parameterised tests are named "Case/0"
+        visits().clear();
+        julia_visit_observer = [](int x, int y) { visits().push_back({x, y}); };
         spool_path_ =
             ::testing::TempDir() + "julia_spool_" + std::to_string(getpid()) + "_" + name + ".ps";
     }
     void TearDown() override {
+        julia_routines_reset_globals();
         main_spool_reset_globals();
         drawing_host_reset_globals();
         std::remove(spool_path_.c_str());
@@ -109,6 +112,19 @@ class JuliaTest : public ::testing::Test {
             points.push_back({x0, kSpoolFlip - y0});
         }
         return points;
+    }
+
+    // The pixel of every point visited since the last call, in order (the
+    // spool writes each pixel only once).  Stops the spool.
+    std::vector<SpooledPoint> visited_points() {
+        ps_spool_stop();
+        std::vector<SpooledPoint> trace;
+        trace.swap(visits());
+        return trace;
+    }
+    static std::vector<SpooledPoint> &visits() {
+        static std::vector<SpooledPoint> v;
+        return v;
     }
 
     // Sets z^d + c as the current unicritical polynomial.

@@ -37,7 +37,7 @@ TEST_F(JuliaTest, UnitCircleInDegreeTwoVisits2047PointsOnTheCircle) {
     unicritical(2, {0.0, 0.0});
     start_spool();
     DoJulia();
-    std::vector<SpooledPoint> points = spooled_points();
+    std::vector<SpooledPoint> points = visited_points();
     EXPECT_EQ(julia_points_visited, 2047);  // levels 0 to 10: the bound is 2^(n+1)
     EXPECT_EQ(julia_deepest_level, 10);
     EXPECT_EQ(Jfinished, 0);
@@ -66,7 +66,7 @@ TEST_F(JuliaTest, RecordsFollowTheVisitingOrderWithThePrincipalRootLast) {
     julia_depth = 4.5;  // levels 0, 1, 2: 1 + 2 + 4 points
     start_spool();
     DoJulia();
-    std::vector<SpooledPoint> points = spooled_points();
+    std::vector<SpooledPoint> points = visited_points();
     ASSERT_EQ(points.size(), 7u);
     const double h = std::sqrt(0.5);
     const complex expected[7] = {{-1, 0}, {0, -1}, {-h, h}, {h, -h}, {0, 1}, {-h, -h}, {h, h}};
@@ -132,7 +132,7 @@ TEST_P(PointAtC, HasItsChildrenAtZeroWithBoundOne) {
     julia_depth = 1.2;
     start_spool();
     InverseImage(c, 1e6);
-    std::vector<SpooledPoint> points = spooled_points();
+    std::vector<SpooledPoint> points = visited_points();
     ASSERT_EQ(points.size(), static_cast<size_t>(1 + degree));
     Pixel at_c = map_to_canvas(c, XCen, YCen, scale);
     EXPECT_EQ(points[0].x, at_c.x);
@@ -207,7 +207,7 @@ TEST_P(Interruption, MouseButtonsStopAtTheNextPollKeysDoNot) {
     EXPECT_EQ(host.polls, GetParam().visited);
     EXPECT_EQ(Jfinished, GetParam().finished);
     // The point being visited when the button came is still plotted.
-    EXPECT_EQ(spooled_points().size(), static_cast<size_t>(GetParam().visited));
+    EXPECT_EQ(visited_points().size(), static_cast<size_t>(GetParam().visited));
     EXPECT_EQ(host.calls.back(), "grab off");
 }
 

@@ -263,9 +263,12 @@ TEST(BatchPictures, JuliaAndExplorerFilesAreWrittenOrRefused) {
     std::string ps = slurp(julia);
     EXPECT_EQ(ps.rfind("%!\n/ln {", 0), 0u);
     EXPECT_EQ(ps.substr(ps.size() - 9), "\nshowpage");
-    // One record per visited point after the legs' strokes.
-    EXPECT_GT(static_cast<long>(std::count(ps.begin(), ps.end(), '\n')),
-              j["julia"]["points"].get<long>());
+    // One record per pixel the drawing reached, after the legs' strokes:
+    // revisits (most of the points) write nothing more.
+    const long pixels = j["julia"]["pixels"].get<long>();
+    EXPECT_GT(pixels, 100);
+    EXPECT_LT(pixels, j["julia"]["points"].get<long>());
+    EXPECT_GT(static_cast<long>(std::count(ps.begin(), ps.end(), '\n')), pixels);
     std::string ps1 = slurp(explorer);
     EXPECT_NE(ps1.find("%BoundingBox: 0 601 0 601 scale"), std::string::npos);
     EXPECT_NE(ps1.find(" ln\n"), std::string::npos);
