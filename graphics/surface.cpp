@@ -1,5 +1,7 @@
 #include "graphics/surface.h"
 
+#include "graphics/display_list.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -99,6 +101,12 @@ void Surface::notify(int x, int y, int w, int h) {
 
 void Surface::rop(int x, int y, int w, int h, int op, int color) {
     if (w <= 0 || h <= 0) return;
+    if (list_) {
+        if (op == kRopCopy && x <= 0 && y <= 0 && long(x) + w >= width_ && long(y) + h >= height_)
+            list_->clear();
+        list_->add({DisplayStroke::kRect, static_cast<uint8_t>(op), static_cast<uint8_t>(color), x,
+                    y, w, h});
+    }
     // In 64 bits: x + w may leave int range.
     long x0 = std::max(0L, long(x)), y0 = std::max(0L, long(y));
     long x1 = std::min(long(width_), long(x) + w), y1 = std::min(long(height_), long(y) + h);
@@ -116,6 +124,9 @@ void Surface::rop(int x, int y, int w, int h, int op, int color) {
 }
 
 void Surface::vector(int x0, int y0, int x1, int y1, int op, int color) {
+    if (list_)
+        list_->add({DisplayStroke::kLine, static_cast<uint8_t>(op), static_cast<uint8_t>(color), x0,
+                    y0, x1, y1});
     const long dx = std::labs(long(x1) - x0), dy = std::labs(long(y1) - y0);
     const int sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? 1 : -1;
     const bool steep = dy > dx;

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+class DisplayList;
+
 // Raster operations.
 constexpr int kRopCopy = 24;    // dst = color
 constexpr int kRopXor = 12;     // dst ^= color
@@ -44,6 +46,10 @@ class Surface {
 
     // The listener is not owned; null for none.
     void set_listener(SurfaceListener *listener) { listener_ = listener; }
+    // The list that records every stroke drawn from now on (display_list.h);
+    // not owned; null (the start) records nothing.
+    void set_display_list(DisplayList *list) { list_ = list; }
+    DisplayList *display_list() const { return list_; }
 
   private:
     void apply(int x, int y, int op, uint8_t color);
@@ -53,6 +59,7 @@ class Surface {
     int height_;
     std::vector<uint8_t> bits_;
     SurfaceListener *listener_ = nullptr;
+    DisplayList *list_ = nullptr;
 };
 
 // Saturating double -> int for pixel coordinates: truncates toward zero,
