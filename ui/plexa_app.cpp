@@ -21,6 +21,7 @@
 #include "ui/frames.h"
 #include "ui/goingson_window.h"
 #include "ui/help_popup.h"
+#include "ui/help_tooltips.h"
 #include "ui/helppath.h"
 #include "ui/icon.h"
 #include "ui/panel_items.h"
@@ -80,6 +81,7 @@ void plexa_startup(int argc, char **argv) {
     setABC();
 
     install_help_key();
+    apply_help_tooltips(frame);
     install_drawing_host();
     frame->show();
     goingson_frame->show();
