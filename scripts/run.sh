@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program.
+# Sets up, builds and starts the program in the folder it was started from,
+# where its PostScript files and saved pictures then go.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh build
-exec build/ui/plexa "$@"
+here=$(pwd)
+root="$(cd "$(dirname "$0")/.." && pwd)"
+(cd "$root" && scripts/setup.sh build)
+cd "$here"
+exec "$root/build/ui/plexa" "$@"
