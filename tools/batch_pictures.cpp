@@ -24,19 +24,15 @@ bool write_julia_picture(const BatchOptions &o, std::string &report, nlohmann::j
     XCen = kPictureXCen;
     YCen = kPictureYCen;
     julia_depth = o.julia_depth;
-    size_t log_before = goingson_memory().size();
-    if (!ps_spool_start(o.julia_file.c_str())) {
-        error = "plexa-batch: --julia '" + o.julia_file +
-                "': " + goingson_memory().substr(log_before + 1) + "\n";
+    std::string reason;
+    if (!ps_spool_start(o.julia_file.c_str(), &reason)) {
+        error = "plexa-batch: --julia '" + o.julia_file + "': " + reason + "\n";
         return false;
     }
     draw_plexa(sp, XCen, YCen, scale);
     bool complete = julia_draw_current();
-    ps_spool_stop();
-    if (goingson_memory().size() > log_before &&
-        goingson_memory().find(o.julia_file, log_before) != std::string::npos) {
-        error = "plexa-batch: --julia '" + o.julia_file +
-                "': " + goingson_memory().substr(log_before + 1) + "\n";
+    if (!ps_spool_stop(&reason)) {
+        error = "plexa-batch: --julia '" + o.julia_file + "': " + reason + "\n";
         return false;
     }
     report = "Julia set: " + std::to_string(julia_points_visited) + " points" +
