@@ -20,7 +20,6 @@
 #include "engine/fraction.h"
 #include "engine/limits.h"
 
-
 enum class BatchMode { Angle, Expansion, Cubic };
 
 struct BatchOptions {
