@@ -5,6 +5,7 @@
 
 #include "engine/complex.h"
 #include "engine/exact_int.h"
+#include "engine/fraction.h"
 #include "engine/polynomial.h"
 
 long num = 1, den = 6;
@@ -40,15 +41,6 @@ bool checked_power(long base, long exponent, long *result) {
     for (long i = 0; i < exponent; ++i) {
         if (__builtin_mul_overflow(*result, base, result)) return false;
     }
-    return true;
-}
-
-// Divides a and b by g unless g is 0; false if a quotient overflows.
-bool divide_both(long *a, long *b, long g) {
-    if (g == 0) return true;
-    if (g == -1 && (*a == LONG_MIN || *b == LONG_MIN)) return false;
-    *a /= g;
-    *b /= g;
     return true;
 }
 
@@ -90,8 +82,8 @@ int dec_to_frac(long *num_out, long *den_out, long *leading, long *repeating) {
     if (__builtin_mul_overflow(m, den2, &numerator) ||
         __builtin_add_overflow(numerator, n, &numerator))
         return 0;
-    if (!divide_both(&numerator, &den1, gcd(numerator, den1))) return 0;
-    if (!divide_both(&numerator, &den2, gcd(numerator, den2))) return 0;
+    if (!reduce_fraction(&numerator, &den1)) return 0;
+    if (!reduce_fraction(&numerator, &den2)) return 0;
     long denominator;
     if (__builtin_mul_overflow(den1, den2, &denominator) || denominator == 0) return 0;
     *num_out = numerator;

@@ -4,6 +4,7 @@
 
 #include "engine/complex.h"
 #include "engine/exact_int.h"
+#include "engine/fraction.h"
 #include "engine/goingson.h"
 
 plexa sp;
@@ -83,11 +84,7 @@ void append_pivot_mark(const plexa *p, int k, int i) {
 }
 
 void append_angle(long n, long dn) {
-    long g = gcd(n, dn);
-    if (g != 0) {
-        n = safe_quotient(n, g);
-        dn = safe_quotient(dn, g);
-    }
+    reduce_fraction(&n, &dn);
     goingson_printf("%ld/%ld", n, dn);
 }
 

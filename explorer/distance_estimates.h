@@ -15,11 +15,7 @@
 #define PLEXAS_EXPLORER_DISTANCE_ESTIMATES_H
 
 #include "engine/complex.h"
-
-// The largest iteration limit the orbit buffers are sized for; a buffer lent
-// to setdist_m holds kMaxIterations + 1 entries.
-constexpr int kMaxIterations = 1000;
-constexpr int kMinIterations = 10;
+#include "engine/limits.h"  // kMinIterations, kMaxIterations (buffers hold one more)
 
 // Parameter space.  `c` the parameter; iterations in [1, kMaxIterations];
 // `seq` a work buffer of at least iterations + 1 entries (nothing is carried

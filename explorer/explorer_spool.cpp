@@ -6,6 +6,7 @@
 
 #include "explorer/explorer_record.h"
 #include "explorer/pen.h"
+#include "graphics/spool_file.h"
 
 namespace {
 
@@ -49,16 +50,10 @@ bool explorer_spool_stop(std::string *message) {
     line_to_routine = line_to;
     if (output == nullptr) return true;
     std::fprintf(output, "\nshowpage");
-    // A buffered write that failed shows at the last flush, inside fclose:
-    // its errno names the reason (a full disk says so), EIO when none is set.
-    const bool write_failed = std::ferror(output) != 0;
-    errno = 0;
-    const bool close_failed = std::fclose(output) != 0;
-    const bool failed = write_failed || close_failed;
-    const int err = errno ? errno : EIO;
+    const int err = close_spool_file(output);
     output = nullptr;
-    if (failed) set_message(message, "could not write", output_path, err);
-    return !failed;
+    if (err != 0) set_message(message, "could not write", output_path, err);
+    return err == 0;
 }
 
 bool explorer_spooling() {

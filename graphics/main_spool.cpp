@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/goingson.h"
+#include "graphics/spool_file.h"
 
 int ps_spooling = 0;
 FILE *output = nullptr;
@@ -14,36 +15,33 @@ namespace {
 // The file being written, named in messages about it.
 std::string spool_path;
 
-// Puts a line in the Goings on log about `what` went wrong with the file.
-void report_file_error(const char *what, const char *path, int err) {
-    goingson_printf("\nPostScript spool: %s \"%s\": %s", what, path, std::strerror(err));
+// Puts a line in the Goings on log about `what` went wrong with the file,
+// and the same line into *reason when it is not null; returns false.
+bool report_file_error(const char *what, const char *path, int err, std::string *reason) {
+    std::string line =
+        std::string("PostScript spool: ") + what + " \"" + path + "\": " + std::strerror(err);
+    goingson_printf("\n%s", line.c_str());
+    if (reason != nullptr) *reason = line;
+    return false;
 }
 
-// Closes the file; says so in the log if anything written to it was lost.
-void close_output() {
-    const bool write_failed = std::ferror(output) != 0;
-    errno = 0;
-    const bool close_failed = std::fclose(output) != 0;
-    const int err = errno ? errno : EIO;
-    if (write_failed || close_failed)
-        report_file_error("could not finish writing", spool_path.c_str(), err);
+// Closes the file; says so if anything written to it was lost.
+bool close_output(std::string *reason) {
+    const int err = close_spool_file(output);
     output = nullptr;
     ps_spooling = 0;
+    if (err != 0)
+        return report_file_error("could not finish writing", spool_path.c_str(), err, reason);
+    return true;
 }
 
 }  // namespace
 
-bool ps_spool_start(const char *path) {
+bool ps_spool_start(const char *path, std::string *reason) {
     if (output) ps_spool_stop();
-    if (!path || !*path) {
-        report_file_error("cannot open", path ? path : "", ENOENT);
-        return false;
-    }
+    if (!path || !*path) return report_file_error("cannot open", path ? path : "", ENOENT, reason);
     FILE *f = std::fopen(path, "w");
-    if (!f) {
-        report_file_error("cannot open", path, errno);
-        return false;
-    }
+    if (!f) return report_file_error("cannot open", path, errno, reason);
     output = f;
     spool_path = path;
     ps_spooling = 1;
@@ -59,13 +57,13 @@ bool ps_spool_start(const char *path) {
     return true;
 }
 
-void ps_spool_stop() {
+bool ps_spool_stop(std::string *reason) {
     if (!output) {
         ps_spooling = 0;
-        return;
+        return true;
     }
     std::fputs("\nshowpage", output);
-    close_output();
+    return close_output(reason);
 }
 
 void ps_record(int x0, int y0, int x1, int y1) {

@@ -1,5 +1,6 @@
 // Mark Orbit: a thick exclusive-or highlight stepped along the legs of the
 // main plexa in orbit order.
+#include "engine/fraction.h"
 #include "engine/goingson.h"
 #include "graphics/canvas_state.h"
 #include "graphics/ray_drawing.h"
@@ -55,11 +56,7 @@ void report_leg(const plexa &p, LegRef leg) {
         goingson_append("Pivot=");
     }
     long n = p.num[leg.crit][leg.index], q = p.den[leg.crit];
-    const long g = gcd(n, q);
-    if (g != 0) {
-        n /= g;
-        q /= g;
-    }
+    reduce_fraction(&n, &q);
     goingson_printf("%ld/%ld\n", n, q);
 }
 

@@ -163,7 +163,7 @@ struct Parser {
                 if (!file("--julia", o.julia_file)) return false;
             } else if (a == "--depth") {
                 if (!real("--depth", o.julia_depth)) return false;
-                if (o.julia_depth < 1 || o.julia_depth > 1e10)
+                if (o.julia_depth < kMinJuliaDepth || o.julia_depth > kMaxJuliaDepth)
                     return fail("--depth '" + std::string(argv[i]) + "'",
                                 "expected a Julia depth from 1 to 10000000000");
             } else if (a == "--explorer") {
@@ -178,7 +178,7 @@ struct Parser {
             } else if (a == "--iterations") {
                 const char *v = value("--iterations", "N");
                 if (v == nullptr) return false;
-                if (!parse_long(v, 10, 1000, o.explorer_iterations))
+                if (!parse_long(v, kMinIterations, kMaxIterations, o.explorer_iterations))
                     return fail(std::string("--iterations '") + v + "'",
                                 "expected a whole number 10..1000");
             } else if (a == "--center") {

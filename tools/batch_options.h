@@ -17,10 +17,8 @@
 #include <string>
 #include <vector>
 
-struct Fraction {
-    long num = 0;
-    long den = 1;
-};
+#include "engine/fraction.h"
+#include "engine/limits.h"
 
 enum class BatchMode { Angle, Expansion, Cubic };
 
@@ -56,17 +54,5 @@ extern const char *const kBatchUsage;
 // false and sets `error` to one line naming the argument and the accepted form.
 bool parse_batch_options(int argc, const char *const *argv, BatchOptions &options,
                          std::string &error);
-
-// Limits of the windows: numerators and denominators 0..6666666, degrees
-// 2..1000, lift counts 0..1000000.
-constexpr long kMaxAngleTerm = 6666666;
-constexpr long kMinDegree = 2;
-constexpr long kMaxDegree = 1000;
-constexpr long kMaxLiftCount = 1000000;
-// The explorer's view: centre coordinates within +-kMaxViewExtent and a
-// half-side in (0, kMaxViewExtent], so that the view's edges and pixel steps
-// are finite numbers (a half-side of 1e308 would make them infinite and the
-// picture one of NaNs), while every view of the two sets fits easily.
-constexpr double kMaxViewExtent = 1e6;
 
 #endif

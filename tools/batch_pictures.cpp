@@ -1,52 +1,23 @@
 #include "tools/batch_pictures.h"
 
-#include "engine/goingson.h"
-#include "engine/plexa.h"
-#include "explorer/explorer_batch.h"
-#include "graphics/canvas_state.h"
-#include "graphics/julia_routines.h"
-#include "graphics/main_spool.h"
-#include "graphics/ray_drawing.h"
-
-namespace {
-
-// The mapping the program draws with once a command has taken the Set
-// Parameters window's start values.
-constexpr int kPictureScale = 200;
-constexpr int kPictureXCen = 350;
-constexpr int kPictureYCen = 400;
-
-}  // namespace
+#include "commands/explorer_picture.h"
+#include "commands/julia.h"
 
 bool write_julia_picture(const BatchOptions &o, std::string &report, nlohmann::json &json,
                          std::string &error) {
-    scale = kPictureScale;
-    XCen = kPictureXCen;
-    YCen = kPictureYCen;
-    julia_depth = o.julia_depth;
-    size_t log_before = goingson_memory().size();
-    if (!ps_spool_start(o.julia_file.c_str())) {
-        error = "plexa-batch: --julia '" + o.julia_file +
-                "': " + goingson_memory().substr(log_before + 1) + "\n";
+    const JuliaPicture picture = julia_picture(o.julia_file, o.julia_depth);
+    if (!picture.written) {
+        error = "plexa-batch: --julia '" + o.julia_file + "': " + picture.reason + "\n";
         return false;
     }
-    draw_plexa(sp, XCen, YCen, scale);
-    bool complete = julia_draw_current();
-    ps_spool_stop();
-    if (goingson_memory().size() > log_before &&
-        goingson_memory().find(o.julia_file, log_before) != std::string::npos) {
-        error = "plexa-batch: --julia '" + o.julia_file +
-                "': " + goingson_memory().substr(log_before + 1) + "\n";
-        return false;
-    }
-    report = "Julia set: " + std::to_string(julia_points_visited) + " points" +
-             (complete ? "" : " (stopped at the point limit)") + " written to " + o.julia_file +
-             "\n";
+    report = "Julia set: " + std::to_string(picture.points) + " points" +
+             (picture.complete ? "" : " (stopped at the point limit)") + " written to " +
+             o.julia_file + "\n";
     json = {{"file", o.julia_file},
             {"depth", o.julia_depth},
-            {"points", julia_points_visited},
-            {"pixels", julia_pixels_plotted},
-            {"complete", complete}};
+            {"points", picture.points},
+            {"pixels", picture.pixels},
+            {"complete", picture.complete}};
     return true;
 }
 
@@ -59,8 +30,9 @@ bool write_explorer_picture(const BatchOptions &o, std::string &report, nlohmann
     job.center = {o.center_x, o.center_y};
     job.radius = o.radius;
     job.ps_path = o.explorer_file;
-    std::string message;
-    if (!explorer_batch(job, nullptr, &message)) {
+    const ExplorerPicture picture = explorer_picture(job);
+    const std::string &message = picture.message;
+    if (!picture.written) {
         error = "plexa-batch: --explorer '" + o.explorer_file + "': " + message + "\n";
         return false;
     }

@@ -1,12 +1,9 @@
-// Redrawing and rebuilding the main plexa.
+// Redrawing the main plexa.
 #include "ui/main_plexa_view.h"
 
 #include <QPushButton>
 
-#include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
-#include "engine/polynomial.h"
-#include "engine/readoff.h"
 #include "graphics/canvas_state.h"
 #include "graphics/ray_drawing.h"
 #include "ui/plexa_items.h"
@@ -17,16 +14,7 @@ void redraw_main_plexa() {
 }
 
 void show_new_main_plexa() {
-    setABC();
     redraw_main_plexa();
     xplexa_lift_item->setEnabled(false);
     HilightedRay = -1;
-}
-
-void rebuild_unicritical_plexa() {
-    free_plexa(&sp);
-    sp.Num_Crit_Pts = 1;
-    sp.deg = static_cast<int>(d);
-    plexa_init(&sp, d, num, num + den, d * den, 0, 0, 1);
-    show_new_main_plexa();
 }

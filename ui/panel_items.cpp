@@ -1,5 +1,6 @@
 #include "ui/panel_items.h"
 
+#include "engine/limits.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/polynomial.h"
 #include "engine/ray.h"
@@ -30,8 +31,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int kAngleMax = 6666666;  // largest numerator or denominator typed in
 
 void on_press(QPushButton *b, void (*proc)()) {
     QObject::connect(b, &QPushButton::clicked, b, [proc] { proc(); });
@@ -116,9 +115,9 @@ void create_xplexa_panel() {
     on_press(make_button(p, "Set Angles", "xplexa_set_angles", "plexa:xplexa_set_angles"),
              xplexa_set_angles);
     xplexa_num = make_numeric(p, "Numerator:    ", "xplexa_num", "plexa:xplexa_numerator",
-                              clamp_int(xnum, 0, kAngleMax), 0, kAngleMax);
+                              clamp_int(xnum, 0, kMaxAngleTerm), 0, kMaxAngleTerm);
     xplexa_den = make_numeric(p, "Denominator: ", "xplexa_den", "plexa:xplexa_denominator",
-                              clamp_int(xden, 0, kAngleMax), 0, kAngleMax);
+                              clamp_int(xden, 0, kMaxAngleTerm), 0, kMaxAngleTerm);
     on_press(make_button(p, "Reset Z", "Z_reset_proc", "plexa:xplexa_Z_reset"), Z_reset_proc);
     on_press(make_button(p, "Iterate Z", "Z_iterate_proc", "plexa:xplexa_Z_iterate"),
              Z_iterate_proc);
@@ -126,15 +125,16 @@ void create_xplexa_panel() {
 
 void create_param_panel() {
     QWidget *p = param_panel;
-    param_scale = make_slider(p, "Scale:", "param_scale", "plexa:scale", 200, 1, 2000, 20);
+    param_scale = make_slider(p, "Scale:", "param_scale", "plexa:scale", 200, kMinScale, kMaxScale, 20);
     param_XCen = make_slider(p, "X Center:", "param_XCen", "plexa:param_xcen",
-                             clamp_int(XCen, 0, 1000), 0, 1000, 0);
+                             clamp_int(XCen, 0, kMaxCenterPixel), 0, kMaxCenterPixel, 0);
     param_YCen = make_slider(p, "Y Center:", "param_YCen", "plexa:param_ycen",
-                             clamp_int(YCen, 0, 1000), 0, 1000, 0);
+                             clamp_int(YCen, 0, kMaxCenterPixel), 0, kMaxCenterPixel, 0);
     param_Nlifts = make_numeric(p, "N lifts:", "param_Nlifts", "plexa:param_nlifts",
-                                clamp_int(Nlifts, 1, 100), 1, 100);
+                                clamp_int(Nlifts, kMinNlifts, kMaxNlifts), kMinNlifts, kMaxNlifts);
     param_depth = make_wide_numeric(p, "Julia Depth:", "param_depth", "plexa:param_depth",
-                                    static_cast<double>(static_cast<long>(julia_depth)), 1.0, 1e10);
+                                    static_cast<double>(static_cast<long>(julia_depth)), kMinJuliaDepth,
+                                    kMaxJuliaDepth);
     param_wepsilon = make_text(p, "Weed Distance:", "param_wepsilon", "plexa:param_weps",
                                formatted_lf(wepsilon));
     param_fepsilon = make_text(p, "Fill Distance:", "param_fepsilon", "plexa:param_feps",
@@ -152,11 +152,11 @@ void create_new2_panel() {
     on_press(make_button(p, "Set Angles", "new2_set_angles", "plexa:new2_set_angles"),
              new2_set_angles);
     new2_num = make_numeric(p, "Numerator:    ", "new2_num", "plexa:new2_numerator",
-                            clamp_int(num, 0, kAngleMax), 0, kAngleMax);
+                            clamp_int(num, 0, kMaxAngleTerm), 0, kMaxAngleTerm);
     new2_den = make_numeric(p, "Denominator: ", "new2_den", "plexa:new2_denominator",
-                            clamp_int(den, 0, kAngleMax), 0, kAngleMax);
-    new2_deg = make_numeric(p, "Degree: ", "new2_deg", "plexa:new2_degree", clamp_int(d, 2, 1000),
-                            2, 1000);
+                            clamp_int(den, 0, kMaxAngleTerm), 0, kMaxAngleTerm);
+    new2_deg = make_numeric(p, "Degree: ", "new2_deg", "plexa:new2_degree", clamp_int(d, kMinDegree, kMaxDegree),
+                            kMinDegree, kMaxDegree);
     new2_leading = make_text(p, "Leading d-ary Expansion:", "new2_leading", "plexa:new2_leading",
                              QStringLiteral("0"));
     new2_repeating = make_text(p, "Repeating d-ary Expansion:", "new2_repeating",
@@ -175,17 +175,17 @@ void create_new3_panel() {
     new3_set_item = make_button(p, "Set Angles", "new3_set_item", "plexa:new3_set_angles");
     on_press(new3_set_item, new3_set_angles);
     new3_num1 = make_numeric(p, "Numerator 1:    ", "new3_num1", "plexa:new3_numerator1",
-                             clamp_int(num11, 1, kAngleMax), 1, kAngleMax);
+                             clamp_int(num11, 1, kMaxAngleTerm), 1, kMaxAngleTerm);
     new3_den1 = make_numeric(p, "Denominator 1: ", "new3_den1", "plexa:new3_denominator1",
-                             clamp_int(den11, 1, kAngleMax), 1, kAngleMax);
+                             clamp_int(den11, 1, kMaxAngleTerm), 1, kMaxAngleTerm);
     new3_other_angle1 = make_message(p, other_angle_text(num12, den12), "new3_other_angle1",
                                      "plexa:new3_other_angle1");
     on_press(make_button(p, "Set 1/3 or 2/3", "new3_toggle_angle1", "plexa:new3_toggle_angle"),
              new3_toggle_angle1);
     new3_num2 =
-        make_numeric(p, "Numerator 2:    ", "new3_num2", "plexa:new3_numerator2", 1, 1, kAngleMax);
+        make_numeric(p, "Numerator 2:    ", "new3_num2", "plexa:new3_numerator2", 1, 1, kMaxAngleTerm);
     new3_den2 =
-        make_numeric(p, "Denominator 2: ", "new3_den2", "plexa:new3_denominator2", 6, 1, kAngleMax);
+        make_numeric(p, "Denominator 2: ", "new3_den2", "plexa:new3_denominator2", 6, 1, kMaxAngleTerm);
     new3_other_angle2 = make_message(p, other_angle_text(num22, den22), "new3_other_angle2",
                                      "plexa:new3_other_angle2");
     on_press(make_button(p, "Set 1/3 or 2/3", "new3_toggle_angle2", "plexa:new3_toggle_angle"),

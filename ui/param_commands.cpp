@@ -1,5 +1,4 @@
 // The Set Parameters window: its items to the settings and back.
-#include <QByteArray>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -10,13 +9,13 @@
 #include <cmath>
 #include <string>
 
-#include "engine/goingson.h"
+#include "commands/lf_text.h"
+#include "commands/parameters.h"
 #include "engine/ray.h"
 #include "graphics/canvas_state.h"
 #include "graphics/julia_routines.h"
 #include "ui/c_numeric_locale.h"
 #include "ui/commands.h"
-#include "ui/lf_text.h"
 #include "ui/plexa_items.h"
 #include "ui/quiet_set.h"
 
@@ -30,44 +29,10 @@ std::string quoted(const QString &text) {
     return shown.toStdString();
 }
 
-// Reads a distance item with "%lf" into its setting.  Text with no number
-// keeps the setting (as sscanf would); so do "nan", "inf" and numbers too
-// large to be written back in the item's 100 characters, which would make
-// the item show a different number than the one in use.  Each refusal, and
-// each change that switches weeding or filling off, is told in the log.
-void accept_distance(QLineEdit *item, double *setting, const char *label,
-                     const char *negative_means) {
-    QByteArray text = item->text().toUtf8();
-    std::string kept = lf_format(*setting);
-    double value = 0.0;
-    if (!lf_scan(text.constData(), &value)) {
-        goingson_printf("\n%s \"%s\" holds no number; it stays %s", label,
-                        quoted(item->text()).c_str(), kept.c_str());
-        return;
-    }
-    if (!std::isfinite(value)) {
-        goingson_printf("\n%s \"%s\" is not a finite number; it stays %s", label,
-                        quoted(item->text()).c_str(), kept.c_str());
-        return;
-    }
-    if (!lf_fits(value)) {
-        goingson_printf("\n%s %g is too large; it stays %s", label, value, kept.c_str());
-        return;
-    }
-    if (value != *setting) {
-        double shown = 0.0;
-        lf_scan(lf_format(value).c_str(), &shown);
-        if (value < 0.0) {
-            goingson_printf("\n%s %s is negative: %s", label, lf_format(value).c_str(),
-                            negative_means);
-        } else if (value != 0.0 && shown == 0.0) {
-            goingson_printf(
-                "\n%s %g is used now, but shown with six decimals as %s,"
-                " which the next command reads as zero",
-                label, value, lf_format(value).c_str());
-        }
-    }
-    *setting = value;
+// Accepts a distance item's text into its setting.
+void accept_item(QLineEdit *item, double *setting, const char *label, const char *negative_means) {
+    accept_distance(item->text().toUtf8().constData(), quoted(item->text()), setting, label,
+                    negative_means);
 }
 
 }  // namespace
@@ -80,9 +45,9 @@ void param_accept_proc() {
     Nlifts = param_Nlifts->value();
     julia_depth = std::trunc(param_depth->value());
     showticks = param_ticks->isChecked() ? 1 : 0;
-    accept_distance(param_wepsilon, &wepsilon, "Weed Distance:", "legs are not weeded");
-    accept_distance(param_fepsilon, &fepsilon, "Fill Distance:", "legs are not filled");
-    accept_distance(param_furad, &furad, "Fill Upper Radius:", "legs are not filled");
+    accept_item(param_wepsilon, &wepsilon, "Weed Distance:", "legs are not weeded");
+    accept_item(param_fepsilon, &fepsilon, "Fill Distance:", "legs are not filled");
+    accept_item(param_furad, &furad, "Fill Upper Radius:", "legs are not filled");
 }
 
 void param_cancel_proc() {

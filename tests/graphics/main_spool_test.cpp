@@ -106,7 +106,8 @@ TEST_F(MainSpoolTest, UnwritableFileIsReportedAndNothingIsWritten) {
     };
     for (const auto &c : cases) {
         goingson_reset();
-        EXPECT_FALSE(ps_spool_start(c.path.c_str())) << c.path;
+        std::string reason;
+        EXPECT_FALSE(ps_spool_start(c.path.c_str(), &reason)) << c.path;
         EXPECT_EQ(ps_spooling, 0);
         EXPECT_EQ(output, nullptr);
         ps_record(1, 2, 3, 4);  // must not crash or write anywhere
@@ -114,6 +115,7 @@ TEST_F(MainSpoolTest, UnwritableFileIsReportedAndNothingIsWritten) {
         EXPECT_FALSE(!c.path.empty() && exists(c.path)) << c.path;
         const std::string log = goingson_memory();
         EXPECT_EQ(log.rfind("\nPostScript spool: cannot open \"" + c.path + "\": ", 0), 0u) << log;
+        EXPECT_EQ("\n" + reason, log);  // the caller gets the line the log got
         if (c.err) {
             EXPECT_NE(log.find(std::strerror(c.err)), std::string::npos) << log;
         }
@@ -130,7 +132,9 @@ TEST_F(MainSpoolTest, WriteFailureIsReportedWhenTheFileIsClosed) {
     if (!exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     ASSERT_TRUE(ps_spool_start("/dev/full"));
     for (int i = 0; i < 2000; ++i) ps_record(i, i, i, i);
-    ps_spool_stop();
+    std::string reason;
+    EXPECT_FALSE(ps_spool_stop(&reason));
+    EXPECT_NE(goingson_memory().find("\n" + reason), std::string::npos) << reason;
     EXPECT_EQ(ps_spooling, 0);
     EXPECT_EQ(output, nullptr);
     const std::string log = goingson_memory();

@@ -1,5 +1,5 @@
 // "%lf" reading and writing of the distance settings.
-#include "ui/lf_text.h"
+#include "commands/lf_text.h"
 
 #include <gtest/gtest.h>
 

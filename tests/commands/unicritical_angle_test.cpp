@@ -1,5 +1,5 @@
 // The sums and products that form the critical angles of a unicritical plexa.
-#include "ui/angle_fit.h"
+#include "commands/unicritical_angle.h"
 
 #include <gtest/gtest.h>
 

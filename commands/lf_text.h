@@ -1,7 +1,7 @@
 // Reading and writing the distance settings of the Set Parameters window as
 // text, the way C's "%lf" conversions do.
-#ifndef PLEXAS_UI_LF_TEXT_H
-#define PLEXAS_UI_LF_TEXT_H
+#ifndef PLEXAS_COMMANDS_LF_TEXT_H
+#define PLEXAS_COMMANDS_LF_TEXT_H
 
 #include <string>
 

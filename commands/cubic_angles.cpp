@@ -1,0 +1,52 @@
+#include "commands/cubic_angles.h"
+
+#include "commands/plexa_build.h"
+#include "engine/complex.h"
+#include "engine/goingson.h"
+#include "engine/plexa.h"
+#include "engine/polynomial.h"
+#include "engine/readoff.h"
+
+bool on_common_denominator(Fraction a, Fraction b, CommonAngles *out) {
+    if (a.den <= 0 || b.den <= 0) return false;
+    a = angle_mod_one(a.num, a.den);
+    b = angle_mod_one(b.num, b.den);
+    long den = 0;
+    if (__builtin_mul_overflow(a.den / gcd(a.den, b.den), b.den, &den)) return false;
+    long first = 0;
+    long second = 0;
+    if (__builtin_mul_overflow(a.num, den / a.den, &first) ||
+        __builtin_mul_overflow(b.num, den / b.den, &second))
+        return false;
+    *out = {first, second, den};
+    return true;
+}
+
+bool set_cubic_angles(const Fraction angles[4]) {
+    CommonAngles first, second;
+    if (!on_common_denominator(angles[0], angles[1], &first) ||
+        !on_common_denominator(angles[2], angles[3], &second))
+        return false;
+    Fraction f[4];
+    for (int k = 0; k < 4; ++k) f[k] = angle_mod_one(angles[k].num, angles[k].den);
+    d = 3;
+    goingson_printf("\nangles are:\n(%ld/%ld, %ld/%ld)\n(%ld/%ld, %ld/%ld) ", f[0].num, f[0].den,
+                    f[1].num, f[1].den, f[2].num, f[2].den, f[3].num, f[3].den);
+    const bool legs = build_plexa(&sp, 2, 3, first.first, first.second, first.den, second.first,
+                                  second.second, second.den);
+    setABC();
+    return legs;
+}
+
+CriticalPoint toggle_other_angle(long n, long m, Fraction other) {
+    if (m < 1) m = 1;
+    const Fraction theta = angle_mod_one(n, m);
+    long third_den = 3 * theta.den;
+    long third_num = (3 * theta.num + theta.den) % third_den;
+    reduce_fraction(&third_num, &third_den);
+    const long step =
+        (other.num == third_num && other.den == third_den) ? 2 * theta.den : theta.den;
+    Fraction next = {(3 * theta.num + step) % (3 * theta.den), 3 * theta.den};
+    reduce_fraction(&next.num, &next.den);
+    return {theta, next};
+}

@@ -1,0 +1,68 @@
+#include "commands/expansion.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/goingson.h"
+#include "engine/limits.h"
+#include "engine/modal_quad_routines.h"
+#include "engine/polynomial.h"
+
+ExpansionResult take_expansion(const long *leading, const long *repeating, long deg) {
+    ExpansionResult r;
+    long lead[kDigitArraySize];
+    long rep[kDigitArraySize];
+    std::copy(leading, leading + kDigitArraySize, lead);
+    std::copy(repeating, repeating + kDigitArraySize, rep);
+    // dec_to_frac reads the degree from d; an expansion whose fraction
+    // cannot be held exactly leaves d, num and den as they were.
+    const long old_d = d;
+    d = deg;
+    long n = 0;
+    long dn = 1;
+    const bool exact =
+        dec_to_frac(&n, &dn, lead, rep) != 0 && dn != 0 && dn != LONG_MIN && n != LONG_MIN;
+    if (exact && dn < 0) {
+        // The same fraction with a positive denominator (digits below '0'
+        // can make the gcd, and with it the denominator, negative).
+        n = -n;
+        dn = -dn;
+    }
+    if (exact) r.angle = {n, dn};
+    r.outcome = !exact                                ? AngleOutcome::kNoFraction
+                : !unicritical_angle_fits(n, dn, deg) ? AngleOutcome::kTooLarge
+                                                      : AngleOutcome::kTaken;
+    if (r.outcome != AngleOutcome::kTaken) {
+        d = old_d;
+        goingson_append(
+            "\nThe fraction of this expansion is too large for exact arithmetic;"
+            " the angle is not changed.");
+        return r;
+    }
+    num = n;
+    den = dn;
+    std::copy(lead, lead + kDigitArraySize, Leading_Part);
+    std::copy(rep, rep + kDigitArraySize, Repeating_Part);
+    if (!frac_to_dec(num, den, Leading_Part, Repeating_Part)) {
+        r.outcome = AngleOutcome::kNoExpansion;
+        return r;
+    }
+    find_sector_string();
+    return r;
+}
+
+void refuse_long_expansion(int max_digits) {
+    goingson_printf("\nAn expansion field holds more than %d digits; the angle is not changed.",
+                    max_digits);
+}
+
+bool report_angle_beyond_fields(Fraction angle) {
+    if (angle.num >= 0 && angle.num <= kMaxAngleTerm && angle.den >= 0 &&
+        angle.den <= kMaxAngleTerm)
+        return false;
+    goingson_printf(
+        "\nThe angle %ld/%ld does not fit the Numerator and Denominator fields;"
+        " they keep their values.",
+        angle.num, angle.den);
+    return true;
+}

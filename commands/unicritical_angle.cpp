@@ -1,0 +1,40 @@
+#include "commands/unicritical_angle.h"
+
+#include "commands/plexa_build.h"
+#include "engine/fraction.h"
+#include "engine/modal_quad_routines.h"
+#include "engine/plexa.h"
+#include "engine/polynomial.h"
+#include "engine/readoff.h"
+
+bool unicritical_angle_fits(long num, long den, long deg) {
+    long sum = 0;
+    long plexa_den = 0;
+    return !__builtin_add_overflow(num, den, &sum) && !__builtin_mul_overflow(deg, den, &plexa_den);
+}
+
+AngleOutcome take_unicritical_angle(long n, long dn, long deg) {
+    const Fraction theta = angle_mod_one(n, dn);
+    num = theta.num;
+    den = theta.den;
+    d = deg;
+    return unicritical_angle_fits(num, den, d) ? AngleOutcome::kTaken : AngleOutcome::kTooLarge;
+}
+
+AngleOutcome take_repeating_expansion(long n, long dn, long deg) {
+    const AngleOutcome taken = take_unicritical_angle(n, dn, deg);
+    if (taken != AngleOutcome::kTaken) return taken;
+    if (!frac_to_dec(num, den, Leading_Part, Repeating_Part)) {
+        Leading_Part[0] = 0;
+        Repeating_Part[0] = 0;
+        return AngleOutcome::kNoExpansion;
+    }
+    find_sector_string();
+    return AngleOutcome::kTaken;
+}
+
+bool build_unicritical_plexa() {
+    const bool legs = build_plexa(&sp, 1, d, num, num + den, d * den, 0, 0, 1);
+    setABC();  // leaves a plexa without legs, and C, as they are
+    return legs;
+}
