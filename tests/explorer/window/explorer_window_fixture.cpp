@@ -4,10 +4,7 @@
 #include <QDir>
 #include <QMouseEvent>
 
-#include "engine/engine_state.h"
-#include "explorer/explorer_record.h"
-#include "explorer/explorer_spool.h"
-#include "explorer/pen.h"
+#include "explorer/explorer_state.h"
 #include "explorer/window/explorer_canvas.h"
 #include "explorer/window/k_driver.h"
 #include "explorer/window/k_main.h"
@@ -30,10 +27,7 @@ namespace {
 
 void reset_everything() {
     k_main_reset_globals();
-    explorer_spool_reset_globals();
-    explorer_record_reset_globals();
-    pen_reset_globals();
-    engine_reset_globals();
+    explorer_reset_globals();
 }
 
 void send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at) {
