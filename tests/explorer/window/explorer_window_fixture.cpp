@@ -9,20 +9,6 @@
 #include "explorer/window/k_driver.h"
 #include "explorer/window/k_main.h"
 
-// Under LeakSanitizer: fontconfig keeps its caches until the process ends
-// (the application object is never destroyed), which is not our leak.
-extern "C" const char *__lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-
-void ensure_application() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "explorer_window_tests";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives as long as the test program
-}
-
 namespace {
 
 void reset_everything() {
