@@ -1,3 +1,5 @@
+// The module's reset: every global of the explorer's core (no test of its own
+// checks the pen's or the record's), and one of each module below.
 #include "explorer/explorer_state.h"
 
 #include <gtest/gtest.h>
