@@ -13,6 +13,7 @@
 #include "explorer/distance_estimates.h"
 #include "explorer/explorer_commands.h"
 #include "explorer/explorer_record.h"
+#include "explorer/explorer_state.h"
 #include "explorer/pen.h"
 #include "explorer/view_maps.h"
 #include "graphics/surface.h"
@@ -25,16 +26,12 @@ constexpr int kIterations = 126;
 // The explorer as start-up leaves it, drawing on an off-screen surface.
 struct Explorer {
     Explorer() : surface(kSide, kSide) {
-        explorer_record_reset_globals();
-        pen_reset_globals();
+        explorer_reset_globals();
         gp = create_gstruct();
         M_pw = &surface;
         select_space(kParameterSpace, kIterations, {0, 0});
     }
-    ~Explorer() {
-        pen_reset_globals();
-        explorer_record_reset_globals();
-    }
+    ~Explorer() { explorer_reset_globals(); }
     Surface surface;
 };
 

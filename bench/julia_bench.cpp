@@ -18,6 +18,7 @@
 #include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/drawing_host.h"
+#include "graphics/graphics_state.h"
 #include "graphics/julia_routines.h"
 #include "graphics/main_spool.h"
 #include "graphics/surface.h"
@@ -29,10 +30,7 @@ constexpr complex kRabbit = {-0.12256116687665, 0.74486176661974};
 constexpr double kDepth = 50000.0;
 
 void set_rabbit() {
-    julia_routines_reset_globals();
-    canvas_state_reset_globals();
-    main_spool_reset_globals();
-    drawing_host_reset_globals();
+    graphics_reset_globals();
     d = 2;
     C = kRabbit;
     sp.Num_Crit_Pts = 1;

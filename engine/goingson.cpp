@@ -17,9 +17,12 @@ void memory_sink(const char *text, void *) {
     } catch (...) {}
 }
 
-GoingsOnSink current_sink = memory_sink;
+constexpr GoingsOnSink kStartSink = memory_sink;
+constexpr bool kStartAtLineStart = true;
+
+GoingsOnSink current_sink = kStartSink;
 void *current_context = nullptr;
-bool at_line_start = true;
+bool at_line_start = kStartAtLineStart;
 
 }  // namespace
 
@@ -45,7 +48,7 @@ void goingson_printf(const char *fmt, ...) {
 
 void goingson_set_sink(GoingsOnSink sink, void *context) {
     if (sink == nullptr) {
-        current_sink = memory_sink;
+        current_sink = kStartSink;
         current_context = nullptr;
         return;
     }
@@ -68,7 +71,7 @@ bool goingson_at_line_start() {
 void goingson_reset() {
     memory_log.clear();
     std::memset(strng, 0, sizeof strng);
-    current_sink = memory_sink;
+    current_sink = kStartSink;
     current_context = nullptr;
-    at_line_start = true;
+    at_line_start = kStartAtLineStart;
 }

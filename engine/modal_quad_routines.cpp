@@ -8,7 +8,12 @@
 #include "engine/fraction.h"
 #include "engine/polynomial.h"
 
-long num = 1, den = 6;
+namespace {
+constexpr long kStartNum = 1;
+constexpr long kStartDen = 6;
+}  // namespace
+
+long num = kStartNum, den = kStartDen;
 long Leading_Part[kDigitArraySize];
 long Repeating_Part[kDigitArraySize];
 double THETA = 0.0;
@@ -143,8 +148,8 @@ void find_sector_string() {
 }
 
 void modal_quad_reset_globals() {
-    num = 1;
-    den = 6;
+    num = kStartNum;
+    den = kStartDen;
     std::memset(Leading_Part, 0, sizeof Leading_Part);
     std::memset(Repeating_Part, 0, sizeof Repeating_Part);
     THETA = 0.0;

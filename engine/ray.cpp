@@ -4,11 +4,19 @@
 
 #include "engine/goingson.h"
 
-double wepsilon = 0.001;
-double fepsilon = 0.0;
-double furad = 20.0;
-long ray_node_limit_hits = 0;
-long ray_alloc_fail_after = -1;
+namespace {
+constexpr double kStartWepsilon = 0.001;
+constexpr double kStartFepsilon = 0.0;
+constexpr double kStartFurad = 20.0;
+constexpr long kStartLimitHits = 0;
+constexpr long kNeverFailAllocation = -1;
+}  // namespace
+
+double wepsilon = kStartWepsilon;
+double fepsilon = kStartFepsilon;
+double furad = kStartFurad;
+long ray_node_limit_hits = kStartLimitHits;
+long ray_alloc_fail_after = kNeverFailAllocation;
 
 namespace {
 
@@ -190,9 +198,9 @@ void free_ray(ray *leg) {
 }
 
 void ray_reset_globals() {
-    wepsilon = 0.001;
-    fepsilon = 0.0;
-    furad = 20.0;
-    ray_node_limit_hits = 0;
-    ray_alloc_fail_after = -1;
+    wepsilon = kStartWepsilon;
+    fepsilon = kStartFepsilon;
+    furad = kStartFurad;
+    ray_node_limit_hits = kStartLimitHits;
+    ray_alloc_fail_after = kNeverFailAllocation;
 }

@@ -7,7 +7,11 @@
 #include "engine/lifting.h"
 #include "engine/plexa.h"
 
-int shift = 0;
+namespace {
+constexpr int kStartShift = 0;
+}  // namespace
+
+int shift = kStartShift;
 
 namespace {
 
@@ -191,5 +195,5 @@ void dispABC() {
 }
 
 void readoff_reset_globals() {
-    shift = 0;
+    shift = kStartShift;
 }

@@ -7,11 +7,19 @@
 #include "explorer/distance_estimates.h"
 #include "explorer/marked_rows.h"
 
-int left = 0, top = 0, right = 600;
-int width = 601;
-int iterations = 126;
+namespace {
+constexpr int kStartWidth = 601;
+// The zoom box starts as the whole canvas.
+constexpr int kStartLeft = 0, kStartTop = 0, kStartRight = kStartWidth - 1;
+constexpr int kStartIterations = 126;
+void *(*const kStartAlloc)(std::size_t bytes) = std::malloc;
+}  // namespace
+
+int left = kStartLeft, top = kStartTop, right = kStartRight;
+int width = kStartWidth;
+int iterations = kStartIterations;
 gptr gp = nullptr;
-void *(*gstruct_alloc)(std::size_t bytes) = std::malloc;
+void *(*gstruct_alloc)(std::size_t bytes) = kStartAlloc;
 
 namespace {
 
@@ -90,10 +98,10 @@ void free_gstruct(gptr g) {
 void explorer_record_reset_globals() {
     free_gstruct(gp);
     gp = nullptr;
-    left = 0;
-    top = 0;
-    right = 600;
-    width = 601;
-    iterations = 126;
-    gstruct_alloc = std::malloc;
+    left = kStartLeft;
+    top = kStartTop;
+    right = kStartRight;
+    width = kStartWidth;
+    iterations = kStartIterations;
+    gstruct_alloc = kStartAlloc;
 }

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
-int fcolor = kExplorerBackground;
-int fmode = kRopCopy;
-int cx = 0, cy = 0;
-void (*line_to_routine)(int x, int y) = line_to;
+namespace {
+constexpr int kStartColor = kExplorerBackground;
+constexpr int kStartMode = kRopCopy;
+constexpr int kStartX = 0, kStartY = 0;
+constexpr void (*kStartLineTo)(int x, int y) = line_to;  // drawing only; the spool swaps it
+}  // namespace
+
+int fcolor = kStartColor;
+int fmode = kStartMode;
+int cx = kStartX, cy = kStartY;
+void (*line_to_routine)(int x, int y) = kStartLineTo;
 Surface *M_pw = nullptr;
 
 void line_to(int x, int y) {
@@ -32,10 +39,10 @@ void line_to(int x, int y) {
 }
 
 void pen_reset_globals() {
-    fcolor = kExplorerBackground;
-    fmode = kRopCopy;
-    cx = 0;
-    cy = 0;
-    line_to_routine = line_to;
+    fcolor = kStartColor;
+    fmode = kStartMode;
+    cx = kStartX;
+    cy = kStartY;
+    line_to_routine = kStartLineTo;
     M_pw = nullptr;
 }

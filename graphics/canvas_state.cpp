@@ -1,11 +1,20 @@
 #include "graphics/canvas_state.h"
 
-int XCen = 350;
-int YCen = 400;
-int scale = 180;
-int showticks = 0;
-int HilightedRay = -1;
-complex Z = {0.0, 0.0};
+namespace {
+constexpr int kStartXCen = 350;
+constexpr int kStartYCen = 400;
+constexpr int kStartScale = 180;
+constexpr int kStartShowticks = 0;
+constexpr int kNoHilightedRay = -1;
+constexpr complex kStartZ = {0.0, 0.0};
+}  // namespace
+
+int XCen = kStartXCen;
+int YCen = kStartYCen;
+int scale = kStartScale;
+int showticks = kStartShowticks;
+int HilightedRay = kNoHilightedRay;
+complex Z = kStartZ;
 Surface *pw = nullptr;
 
 Pixel map_to_canvas(complex z, int center_x, int center_y, int scale) {
@@ -14,11 +23,11 @@ Pixel map_to_canvas(complex z, int center_x, int center_y, int scale) {
 }
 
 void canvas_state_reset_globals() {
-    XCen = 350;
-    YCen = 400;
-    scale = 180;
-    showticks = 0;
-    HilightedRay = -1;
-    Z = {0.0, 0.0};
+    XCen = kStartXCen;
+    YCen = kStartYCen;
+    scale = kStartScale;
+    showticks = kStartShowticks;
+    HilightedRay = kNoHilightedRay;
+    Z = kStartZ;
     pw = nullptr;
 }

@@ -24,8 +24,14 @@
 #include "graphics/main_spool.h"
 #include "graphics/ray_drawing.h"
 
+namespace {
+constexpr double kStartDepth = 2000.0;
+constexpr long kNoPointLimit = LONG_MAX;
+}  // namespace
+
+// The counters start as start_drawing leaves them.
 short Jfinished = 0;
-double julia_depth = 2000.0;
+double julia_depth = kStartDepth;
 long julia_points_visited = 0;
 long julia_deepest_level = 0;
 long julia_pixels_plotted = 0;
@@ -38,7 +44,7 @@ namespace {
 // Level of the point being visited, counted from the start point.
 long current_level = 0;
 // A drawing stops as if clicked once this many points have been visited.
-long point_limit = LONG_MAX;
+long point_limit = kNoPointLimit;
 // Pixels of this drawing, and the points visited since the last new one.
 JuliaPixelSet plotted;
 long stale_points = 0;
@@ -247,7 +253,7 @@ void DoJulia1() {
 
 bool julia_draw_current(long max_points) {
     long saved = point_limit;
-    point_limit = max_points > 0 ? max_points : LONG_MAX;
+    point_limit = max_points > 0 ? max_points : kNoPointLimit;
     if (sp.Num_Crit_Pts == 1)
         DoJulia();
     else
@@ -261,10 +267,9 @@ bool julia_draw_current(long max_points) {
 }
 
 void julia_routines_reset_globals() {
-    Jfinished = 0;
-    julia_depth = 2000.0;
+    julia_depth = kStartDepth;
     julia_stale_limit = kJuliaStaleStart;
     julia_visit_observer = nullptr;
     start_drawing();
-    point_limit = LONG_MAX;
+    point_limit = kNoPointLimit;
 }

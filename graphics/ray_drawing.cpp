@@ -8,8 +8,13 @@
 #include "graphics/main_spool.h"
 #include "graphics/pixel_segment.h"
 
-int PenMode = kRopCopy;
-int PenSize = 1;
+namespace {
+constexpr int kStartPenMode = kRopCopy;
+constexpr int kStartPenSize = 1;
+}  // namespace
+
+int PenMode = kStartPenMode;
+int PenSize = kStartPenSize;
 
 namespace {
 
@@ -91,6 +96,6 @@ void clear_proc() {
 }
 
 void ray_drawing_reset_globals() {
-    PenMode = kRopCopy;
-    PenSize = 1;
+    PenMode = kStartPenMode;
+    PenSize = kStartPenSize;
 }

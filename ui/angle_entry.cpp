@@ -12,11 +12,11 @@
 #include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/ray_drawing.h"
+#include "qtkit/quiet_set.h"
 #include "ui/commands.h"
 #include "ui/digit_text.h"
 #include "ui/main_plexa_view.h"
 #include "ui/plexa_items.h"
-#include "ui/quiet_set.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "ui/canvas_items.h"
 
-#include "explorer/window/surface_view.h"
 #include "graphics/canvas_state.h"
+#include "qtkit/controls.h"
+#include "qtkit/surface_view.h"
 #include "ui/plexa_items.h"
 #include "ui/window_procs.h"
 
@@ -48,18 +49,14 @@ int create_canvas_items() {
     scroll->setObjectName(QStringLiteral("canvas_scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     canvas = new MainCanvas(pw, main_canvas_colors(), nullptr);
-    canvas->setObjectName(QStringLiteral("canvas"));
-    canvas->setAccessibleName(QStringLiteral("Plexas canvas"));
-    canvas->setProperty("helpKey", QStringLiteral("plexa:canvas"));
+    name_control(canvas, "Plexas canvas", "canvas", "plexa:canvas");
     canvas->setFixedSize(kMainCanvasSide, kMainCanvasSide);
     scroll->setWidget(canvas);
     frame->layout()->addWidget(scroll);
     static_cast<QBoxLayout *>(frame->layout())->setStretchFactor(scroll, 1);
 
     new3_canvas = new SurfaceView(new3_pw, {qRgb(255, 255, 255), qRgb(0, 0, 0)}, new3_frame);
-    new3_canvas->setObjectName(QStringLiteral("new3_canvas"));
-    new3_canvas->setAccessibleName(QStringLiteral("Critical angles"));
-    new3_canvas->setProperty("helpKey", QStringLiteral("plexa:new3_canvas"));
+    name_control(new3_canvas, "Critical angles", "new3_canvas", "plexa:new3_canvas");
     new3_canvas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     new3_frame->layout()->addWidget(new3_canvas);
     static_cast<QBoxLayout *>(new3_frame->layout())->setStretchFactor(new3_canvas, 1);

@@ -2,7 +2,7 @@
 
 #include "explorer/window/k_main.h"
 #include "graphics/main_spool.h"
-#include "ui/controls.h"
+#include "qtkit/quiet_set.h"
 #include "ui/flow_layout.h"
 #include "ui/plexa_items.h"
 
@@ -24,7 +24,7 @@ class MainFrame : public QWidget {
         // page rather than one without its showpage.
         if (ps_spooling) {
             ps_spool_stop();
-            set_toggle(ps_item, false);
+            set_quietly(ps_item, false);
         }
         event->accept();
         QCoreApplication::quit();
@@ -40,7 +40,7 @@ class CloseReleasesToggle : public QObject {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         // The window hides itself; only the toggle has to follow.
-        if (event->type() == QEvent::Close) set_toggle(toggle_, false);
+        if (event->type() == QEvent::Close) set_quietly(toggle_, false);
         return QObject::eventFilter(watched, event);
     }
 

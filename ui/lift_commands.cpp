@@ -6,7 +6,7 @@
 #include "explorer/window/k_main.h"
 #include "graphics/canvas_state.h"
 #include "graphics/ray_drawing.h"
-#include "ui/busy_pointer.h"
+#include "qtkit/busy_pointer.h"
 #include "ui/c_numeric_locale.h"
 #include "ui/commands.h"
 #include "ui/main_plexa_view.h"

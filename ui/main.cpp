@@ -1,6 +1,6 @@
 // plexa: the Plexas workbench.
+#include "qtkit/third_party_leaks.h"
 #include "ui/plexa_app.h"
-#include "ui/third_party_leaks.h"
 
 #include <QApplication>
 

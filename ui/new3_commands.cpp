@@ -6,11 +6,11 @@
 
 #include "commands/cubic_angles.h"
 #include "graphics/canvas_state.h"
+#include "qtkit/quiet_set.h"
 #include "ui/commands.h"
 #include "ui/main_plexa_view.h"
 #include "ui/new3_picture.h"
 #include "ui/plexa_items.h"
-#include "ui/quiet_set.h"
 
 namespace {
 

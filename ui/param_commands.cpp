@@ -14,10 +14,10 @@
 #include "engine/ray.h"
 #include "graphics/canvas_state.h"
 #include "graphics/julia_routines.h"
+#include "qtkit/quiet_set.h"
 #include "ui/c_numeric_locale.h"
 #include "ui/commands.h"
 #include "ui/plexa_items.h"
-#include "ui/quiet_set.h"
 
 namespace {
 

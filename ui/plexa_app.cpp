@@ -2,21 +2,13 @@
 
 #include <clocale>
 
-#include "engine/engine_state.h"
 #include "engine/goingson.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
 #include "engine/polynomial.h"
 #include "engine/readoff.h"
-#include "explorer/explorer_record.h"
-#include "explorer/explorer_spool.h"
-#include "explorer/pen.h"
+#include "explorer/explorer_state.h"
 #include "explorer/window/k_main.h"
-#include "graphics/canvas_state.h"
-#include "graphics/drawing_host.h"
-#include "graphics/julia_routines.h"
-#include "graphics/main_spool.h"
-#include "graphics/ray_drawing.h"
 #include "ui/canvas_items.h"
 #include "ui/frames.h"
 #include "ui/goingson_window.h"
@@ -99,14 +91,6 @@ void plexa_shutdown() {
 }
 
 void plexa_reset_all_globals() {
-    main_spool_reset_globals();
-    canvas_state_reset_globals();
-    ray_drawing_reset_globals();
-    julia_routines_reset_globals();
-    drawing_host_reset_globals();
-    explorer_spool_reset_globals();
-    pen_reset_globals();
-    explorer_record_reset_globals();
-    engine_reset_globals();
+    explorer_reset_globals();  // and with it graphics' and the engine's
     plexa_items_reset_globals();
 }

@@ -2,7 +2,7 @@
 
 #include "explorer/window/k_main.h"
 #include "graphics/main_spool.h"
-#include "ui/controls.h"
+#include "qtkit/quiet_set.h"
 #include "ui/frames.h"
 #include "ui/plexa_items.h"
 
@@ -19,7 +19,7 @@ bool pressed(const QPushButton *toggle) {
 // toggle, as switching to another angle-entry window does.
 void close_with_toggle(QWidget *f, QPushButton *toggle) {
     show_frame(f, false);
-    set_toggle(toggle, false);
+    set_quietly(toggle, false);
 }
 
 void explorer_unusable() {
@@ -83,7 +83,7 @@ void ps_proc() {
         ps_spool_stop();
         return;
     }
-    if (!ps_spool_start()) set_toggle(ps_item, false);
+    if (!ps_spool_start()) set_quietly(ps_item, false);
 }
 
 void quit_proc() {

@@ -12,8 +12,8 @@
 #include <QRgb>
 #include <QVector>
 
-#include "explorer/window/surface_view.h"
 #include "graphics/surface.h"
+#include "qtkit/surface_view.h"
 
 // Colour of each index: 0 white, 127 black, and v and 255 - v always
 // contrasting (grey levels summing to 255), so inverted markers and boxes

@@ -1,16 +1,15 @@
 #include "explorer/window/k_driver.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +22,9 @@
 #include "explorer/view_maps.h"
 #include "explorer/window/explorer_canvas.h"
 #include "explorer/zoom_box.h"
+#include "graphics/throttled_poll.h"
+#include "qtkit/busy_pointer.h"
+#include "qtkit/quiet_set.h"
 
 QPointer<ExplorerCanvas> M_canvas;
 QPointer<QMenu> menu;
@@ -41,19 +43,20 @@ namespace {
 int t_left = 0, t_top = 0, t_right = 0, t_bottom = 0;
 
 bool computing = false;
-QElapsedTimer since_pump;
+
+// Paint and other non-input events, let through at most every 30 ms (the
+// clock read at every call: the scan calls only every few hundred steps).
+constexpr std::chrono::milliseconds kPaintInterval(30);
+ThrottledPoll paint_throttle(
+    [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }, kPaintInterval, 1);
 
 int iterations_field() {
     return iterations_item ? iterations_item->value() : iterations;
 }
 
-// Lets the picture show: paint and other non-input events every 30 ms.
-// Stops the scan if the window went away meanwhile.
+// Lets the picture show.  Stops the scan if the window went away meanwhile.
 bool pump_paint_events() {
-    if (since_pump.elapsed() >= 30) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        since_pump.restart();
-    }
+    paint_throttle.poll();
     return !M_canvas.isNull() && gp != nullptr;
 }
 
@@ -79,12 +82,6 @@ void clear_message() {
     }
 }
 
-void release_spool_toggle() {
-    if (!ps_spool_item) return;
-    QSignalBlocker quiet(ps_spool_item);
-    ps_spool_item->setChecked(false);
-}
-
 // Erase the shown box (drawing it again inverts it back), move its free
 // corner to (x, y), square it and show it.
 void drag_box_to(int x, int y) {
@@ -100,13 +97,14 @@ void drag_box_to(int x, int y) {
 void compute_it() {
     if (computing || gp == nullptr) return;
     computing = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    prepare_compute(iterations_field(), C);
-    if (where_item) where_item->setText(window_text());
-    internal_state = 0;
-    since_pump.start();
-    run_scan(pump_paint_events);
-    QApplication::restoreOverrideCursor();
+    {
+        BusyPointer busy;
+        prepare_compute(iterations_field(), C);
+        if (where_item) where_item->setText(window_text());
+        internal_state = 0;
+        paint_throttle.restart();
+        run_scan(pump_paint_events);
+    }
     computing = false;
 }
 
@@ -128,7 +126,7 @@ void ps_spool_proc(bool pressed) {
         if (explorer_spool_start(kExplorerSpoolFile, &message)) {
             clear_message();
         } else {
-            release_spool_toggle();
+            set_quietly(ps_spool_item.data(), false);
             show_message(message);
         }
     } else if (!explorer_spool_stop(&message)) {

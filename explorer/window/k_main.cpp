@@ -19,6 +19,7 @@
 #include "explorer/pen.h"
 #include "explorer/window/explorer_canvas.h"
 #include "explorer/window/k_driver.h"
+#include "qtkit/controls.h"
 
 QWidget *M_frame = nullptr;
 
@@ -27,28 +28,13 @@ namespace {
 // The window this module made; nulls itself if the main frame destroys it.
 QPointer<QWidget> own_frame;
 
-// The names every control carries: objectName, accessible name (its label)
-// and help key.
-template <class W>
-W *named(W *w, const char *name, const QString &label, const char *help) {
-    w->setObjectName(QLatin1String(name));
-    w->setAccessibleName(label);
-    w->setProperty("helpKey", QLatin1String(help));
-    return w;
-}
-
-QPushButton *button(QWidget *panel, const char *label, const char *name, const char *help) {
-    return named(new QPushButton(QLatin1String(label), panel), name, QLatin1String(label), help);
-}
-
-// A field's label, the field's buddy, beside it in `row`.
-void labelled(QHBoxLayout *row, QWidget *panel, const char *label, QWidget *field) {
-    auto *text = new QLabel(QLatin1String(label), panel);
-    text->setObjectName(field->objectName() + QLatin1String("_label"));
-    text->setProperty("helpKey", field->property("helpKey"));
-    text->setBuddy(field);
-    row->addWidget(text);
-    row->addWidget(field);
+// One row of the panel: a strip whose controls sit left to right.
+QWidget *make_row(QWidget *panel) {
+    auto *row = new QWidget(panel);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    panel->layout()->addWidget(row);
+    return row;
 }
 
 QWidget *make_panel(QWidget *parent) {
@@ -57,13 +43,13 @@ QWidget *make_panel(QWidget *parent) {
     auto *rows = new QVBoxLayout(panel);
     rows->setContentsMargins(4, 4, 4, 4);
 
-    auto *buttons = new QHBoxLayout;
-    compute_item = button(panel, "Compute", "compute_it", "plexa:M_compute");
+    QWidget *buttons = make_row(panel);
+    compute_item = make_button(buttons, "Compute", "compute_it", "plexa:M_compute");
     QObject::connect(compute_item, &QPushButton::clicked, compute_item, [] { compute_it(); });
-    color_item = button(panel, "Color", "color_item", "plexa:M_color");
+    color_item = make_button(buttons, "Color", "color_item", "plexa:M_color");
     color_item->setEnabled(false);
     QObject::connect(color_item, &QPushButton::clicked, color_item, [] { color_proc(); });
-    type_item = button(panel, "Space", "type_item", "plexa:M_type");
+    type_item = make_button(buttons, "Space", "type_item", "plexa:M_type");
     menu = new QMenu(QStringLiteral("Space"), type_item);
     menu->setObjectName(QStringLiteral("menu"));
     QAction *parameter = menu->addAction(QStringLiteral("Parameter Space"));
@@ -71,33 +57,22 @@ QWidget *make_panel(QWidget *parent) {
     menu->setDefaultAction(parameter);
     QObject::connect(menu, &QMenu::triggered, menu, [](QAction *a) { menu_proc(a); });
     type_item->setMenu(menu);
-    ps_spool_item = button(panel, "PostScript Spool", "ps_spool_item", "plexa:M_ps_spool");
-    ps_spool_item->setCheckable(true);
+    ps_spool_item = make_toggle(buttons, "PostScript Spool", "ps_spool_item", "plexa:M_ps_spool");
     QObject::connect(ps_spool_item, &QPushButton::toggled, ps_spool_item,
                      [](bool on) { ps_spool_proc(on); });
-    for (QWidget *w : {static_cast<QWidget *>(compute_item), static_cast<QWidget *>(color_item),
-                       static_cast<QWidget *>(type_item), static_cast<QWidget *>(ps_spool_item)})
-        buttons->addWidget(w);
-    buttons->addStretch(1);
-    rows->addLayout(buttons);
+    static_cast<QHBoxLayout *>(buttons->layout())->addStretch(1);
 
-    auto *fields = new QHBoxLayout;
-    where_item = named(new QLineEdit(QStringLiteral("(Center X, Center Y) Radius"), panel),
-                       "where_item", QStringLiteral("Window:"), "plexa:M_where");
+    QWidget *fields = make_row(panel);
+    where_item = make_text(fields, "Window:", "where_item", "plexa:M_where",
+                           QStringLiteral("(Center X, Center Y) Radius"));
     where_item->setMinimumWidth(where_item->fontMetrics().horizontalAdvance(
         QStringLiteral("(-0.000000,-0.000000) 0.0000000")));
-    labelled(fields, panel, "Window:", where_item);
-    iterations_item = named(new QSpinBox(panel), "iterations_item", QStringLiteral("Iterations:"),
-                            "plexa:M_iterations");
-    iterations_item->setRange(kMinIterations, kMaxIterations);
-    iterations_item->setValue(iterations);
-    labelled(fields, panel, "Iterations:", iterations_item);
-    rows->addLayout(fields);
+    iterations_item = make_numeric(fields, "Iterations:", "iterations_item", "plexa:M_iterations",
+                                   iterations, kMinIterations, kMaxIterations);
 
-    message_item = named(new QLabel(panel), "M_message", QString(), "plexa:M_ps_spool");
+    message_item = make_message(panel, QString(), "M_message", "plexa:M_ps_spool");
     message_item->setWordWrap(true);
     message_item->hide();
-    rows->addWidget(message_item);
     return panel;
 }
 
@@ -114,8 +89,8 @@ void init_graphics(QWidget *frame, int x, int y) {
     // The frame fits itself around panel and canvas.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(make_panel(M_frame));
-    M_canvas = named(new ExplorerCanvas(width, M_frame), "M_canvas",
-                     QStringLiteral("Koebe Quarter theorem canvas"), "plexa:M_canvas");
+    M_canvas = new ExplorerCanvas(width, M_frame);
+    name_control(M_canvas, "Koebe Quarter theorem canvas", "M_canvas", "plexa:M_canvas");
     layout->addWidget(M_canvas);
     M_frame->move(x, y);
     // Closing the program with the spool on still leaves a complete file.

@@ -3,18 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/goingson.h"
-#include "engine/polynomial.h"
-#include "explorer/explorer_spool.h"
+#include "explorer/explorer_state.h"
 #include "explorer/pen.h"
-
-void reset_explorer_globals() {
-    explorer_spool_reset_globals();
-    explorer_record_reset_globals();
-    pen_reset_globals();
-    polynomial_reset_globals();
-    goingson_reset();
-}
 
 std::string read_file(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -39,10 +29,10 @@ void ExplorerTest::make_record(int side) {
 }
 
 void ExplorerTest::SetUp() {
-    reset_explorer_globals();
+    explorer_reset_globals();
     make_record(601);
 }
 
 void ExplorerTest::TearDown() {
-    reset_explorer_globals();
+    explorer_reset_globals();
 }

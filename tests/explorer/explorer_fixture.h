@@ -11,8 +11,6 @@
 #include "explorer/explorer_record.h"
 #include "graphics/surface.h"
 
-void reset_explorer_globals();
-
 // Everything in the file at `path` ("" if it cannot be read).
 std::string read_file(const std::string &path);
 // A path for a scratch file of this test in the build tree.

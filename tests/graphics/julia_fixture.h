@@ -20,6 +20,7 @@
 #include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/drawing_host.h"
+#include "graphics/graphics_state.h"
 #include "graphics/julia_routines.h"
 #include "graphics/main_spool.h"
 #include "graphics/ray_drawing.h"
@@ -62,13 +63,7 @@ struct SpooledPoint {
 class JuliaTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        julia_routines_reset_globals();
-        canvas_state_reset_globals();
-        main_spool_reset_globals();
-        drawing_host_reset_globals();
-        polynomial_reset_globals();
-        ray_drawing_reset_globals();
-        goingson_reset();
+        graphics_reset_globals();
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char &ch : name)
             if (ch == '/') ch = '_';  // parameterised tests are named "Case/0"
@@ -78,9 +73,7 @@ class JuliaTest : public ::testing::Test {
             ::testing::TempDir() + "julia_spool_" + std::to_string(getpid()) + "_" + name + ".ps";
     }
     void TearDown() override {
-        julia_routines_reset_globals();
-        main_spool_reset_globals();
-        drawing_host_reset_globals();
+        graphics_reset_globals();
         std::remove(spool_path_.c_str());
     }
 

@@ -20,25 +20,19 @@
 #include "engine/polynomial.h"
 #include "engine/readoff.h"
 #include "graphics/canvas_state.h"
+#include "graphics/graphics_state.h"
 #include "graphics/main_spool.h"
 #include "graphics/ray_drawing.h"
 #include "graphics/surface.h"
 
-inline void reset_all_globals() {
-    main_spool_reset_globals();
-    engine_reset_globals();
-    canvas_state_reset_globals();
-    ray_drawing_reset_globals();
-}
-
 class MainCanvasTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_all_globals();
+        graphics_reset_globals();
         pw = &canvas_;
     }
     void TearDown() override {
-        reset_all_globals();
+        graphics_reset_globals();
         for (const std::string &p : files_) std::remove(p.c_str());
     }
 

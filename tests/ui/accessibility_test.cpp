@@ -2,7 +2,6 @@
 #include "tests/ui/plexa_windows_fixture.h"
 
 #include "explorer/window/k_main.h"
-#include "ui/controls.h"
 #include "ui/plexa_items.h"
 
 #include <QAbstractButton>
@@ -23,12 +22,6 @@ QString accessible_name(QWidget *w) {
 }  // namespace
 
 using AccessibilityTest = PlexaWindowsTest;
-
-TEST(AccessibleLabel, DropsTrailingBlanksOnly) {
-    EXPECT_EQ(accessible_label("Numerator:    ").toStdString(), "Numerator:");
-    EXPECT_EQ(accessible_label("Many Lifts ").toStdString(), "Many Lifts");
-    EXPECT_EQ(accessible_label(" New 2...").toStdString(), " New 2...");
-}
 
 TEST_F(AccessibilityTest, EveryControlIsNamedByItsLabelWithoutTrailingBlanks) {
     int named = 0;

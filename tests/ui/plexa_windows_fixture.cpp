@@ -1,8 +1,8 @@
 #include "tests/ui/plexa_windows_fixture.h"
 
+#include "qtkit/third_party_leaks.h"
 #include "ui/plexa_app.h"
 #include "ui/plexa_items.h"
-#include "ui/third_party_leaks.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

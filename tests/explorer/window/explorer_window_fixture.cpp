@@ -4,36 +4,16 @@
 #include <QDir>
 #include <QMouseEvent>
 
-#include "engine/engine_state.h"
-#include "explorer/explorer_record.h"
-#include "explorer/explorer_spool.h"
-#include "explorer/pen.h"
+#include "explorer/explorer_state.h"
 #include "explorer/window/explorer_canvas.h"
 #include "explorer/window/k_driver.h"
 #include "explorer/window/k_main.h"
-
-// Under LeakSanitizer: fontconfig keeps its caches until the process ends
-// (the application object is never destroyed), which is not our leak.
-extern "C" const char *__lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-
-void ensure_application() {
-    if (QApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "explorer_window_tests";
-    static char *argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives as long as the test program
-}
 
 namespace {
 
 void reset_everything() {
     k_main_reset_globals();
-    explorer_spool_reset_globals();
-    explorer_record_reset_globals();
-    pen_reset_globals();
-    engine_reset_globals();
+    explorer_reset_globals();
 }
 
 void send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at) {

@@ -14,9 +14,7 @@
 #include <vector>
 
 #include "graphics/surface.h"
-
-// The test program's one QApplication, made on first use.
-void ensure_application();
+#include "tests/qtkit/qtkit_fixture.h"
 
 class ExplorerWindowTest : public ::testing::Test {
   protected:

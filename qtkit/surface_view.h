@@ -6,8 +6,8 @@
 // Changes are gathered into one rectangle and repainted at the next pass of
 // the event loop, so a drawing of many points (a Julia set) costs one union
 // per point, not one repaint.
-#ifndef PLEXAS_EXPLORER_WINDOW_SURFACE_VIEW_H
-#define PLEXAS_EXPLORER_WINDOW_SURFACE_VIEW_H
+#ifndef PLEXAS_QTKIT_SURFACE_VIEW_H
+#define PLEXAS_QTKIT_SURFACE_VIEW_H
 
 #include "graphics/surface.h"
 

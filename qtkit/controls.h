@@ -1,5 +1,5 @@
 // Builders for the controls of the panels.  Every builder makes the widget a
-// child of `panel`, adds it to the panel's layout (a flow layout: one more
+// child of `panel`, adds it to the panel's layout (a flow or box layout: one more
 // widget; a form layout: one more row, label and field side by side), and
 // gives it
 //   objectName      = `name` (the control's global, or its procedure),
@@ -8,8 +8,8 @@
 // A field's label is a QLabel (objectName `name` + "_label") that is the
 // field's buddy and shows the label byte for byte, trailing blanks included.
 // The panel owns everything made here.
-#ifndef PLEXAS_UI_CONTROLS_H
-#define PLEXAS_UI_CONTROLS_H
+#ifndef PLEXAS_QTKIT_CONTROLS_H
+#define PLEXAS_QTKIT_CONTROLS_H
 
 #include <QString>
 
@@ -24,6 +24,10 @@ class QLabel;
 
 // The label without its trailing blanks: what assistive tools read.
 QString accessible_label(const char *label);
+
+// Gives a widget made elsewhere (a canvas) the three names above; `label`
+// is only its accessible name.
+void name_control(QWidget *w, const char *label, const char *name, const char *help);
 
 QPushButton *make_button(QWidget *panel, const char *label, const char *name, const char *help);
 // A toggle: a checkable button, released at start.
@@ -44,8 +48,5 @@ QCheckBox *make_check(QWidget *panel, const char *label, const char *name, const
                       bool checked);
 // A message: a label with no value.
 QLabel *make_message(QWidget *panel, const QString &text, const char *name, const char *help);
-
-// Sets a toggle from code without running its procedure.
-void set_toggle(QPushButton *toggle, bool pressed);
 
 #endif

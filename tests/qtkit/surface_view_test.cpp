@@ -1,9 +1,9 @@
 // The canvas widget shows its surface through the colour table.
-#include "explorer/window/surface_view.h"
+#include "qtkit/surface_view.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/explorer/window/explorer_window_fixture.h"
+#include "tests/qtkit/qtkit_fixture.h"
 
 #include <QApplication>
 #include <QColor>

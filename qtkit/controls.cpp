@@ -1,4 +1,4 @@
-#include "ui/controls.h"
+#include "qtkit/controls.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QWidget>
@@ -18,13 +17,13 @@ QString accessible_label(const char *label) {
     return text;
 }
 
-namespace {
-
-void tag(QWidget *w, const char *label, const char *name, const char *help) {
+void name_control(QWidget *w, const char *label, const char *name, const char *help) {
     w->setObjectName(QString::fromUtf8(name));
     w->setProperty("helpKey", QString::fromUtf8(help));
     w->setAccessibleName(accessible_label(label));
 }
+
+namespace {
 
 // Adds a control of its own (button, toggle, message) to the panel's layout.
 void add_whole(QWidget *panel, QWidget *w) {
@@ -56,7 +55,7 @@ void add_labelled(QWidget *panel, const char *label, const char *name, const cha
 
 QPushButton *make_button(QWidget *panel, const char *label, const char *name, const char *help) {
     auto *b = new QPushButton(QString::fromUtf8(label), panel);
-    tag(b, label, name, help);
+    name_control(b, label, name, help);
     b->setAutoDefault(false);
     add_whole(panel, b);
     return b;
@@ -71,7 +70,7 @@ QPushButton *make_toggle(QWidget *panel, const char *label, const char *name, co
 QSpinBox *make_numeric(QWidget *panel, const char *label, const char *name, const char *help,
                        int value, int min, int max) {
     auto *s = new QSpinBox(panel);
-    tag(s, label, name, help);
+    name_control(s, label, name, help);
     s->setRange(min, max);
     s->setValue(value);
     add_labelled(panel, label, name, help, s, s);
@@ -81,7 +80,7 @@ QSpinBox *make_numeric(QWidget *panel, const char *label, const char *name, cons
 QDoubleSpinBox *make_wide_numeric(QWidget *panel, const char *label, const char *name,
                                   const char *help, double value, double min, double max) {
     auto *s = new QDoubleSpinBox(panel);
-    tag(s, label, name, help);
+    name_control(s, label, name, help);
     s->setDecimals(0);
     s->setRange(min, max);
     s->setValue(value);
@@ -92,7 +91,7 @@ QDoubleSpinBox *make_wide_numeric(QWidget *panel, const char *label, const char 
 QLineEdit *make_text(QWidget *panel, const char *label, const char *name, const char *help,
                      const QString &text) {
     auto *e = new QLineEdit(text, panel);
-    tag(e, label, name, help);
+    name_control(e, label, name, help);
     add_labelled(panel, label, name, help, e, e);
     return e;
 }
@@ -103,7 +102,7 @@ QSlider *make_slider(QWidget *panel, const char *label, const char *name, const 
     auto *box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
     auto *s = new QSlider(Qt::Horizontal, row);
-    tag(s, label, name, help);
+    name_control(s, label, name, help);
     s->setRange(min, max);
     s->setValue(value);
     if (tick_step > 0) {
@@ -124,7 +123,7 @@ QSlider *make_slider(QWidget *panel, const char *label, const char *name, const 
 QCheckBox *make_check(QWidget *panel, const char *label, const char *name, const char *help,
                       bool checked) {
     auto *c = new QCheckBox(panel);
-    tag(c, label, name, help);
+    name_control(c, label, name, help);
     c->setChecked(checked);
     add_labelled(panel, label, name, help, c, c);
     return c;
@@ -139,10 +138,4 @@ QLabel *make_message(QWidget *panel, const QString &text, const char *name, cons
     // commands rewrite.
     add_whole(panel, m);
     return m;
-}
-
-void set_toggle(QPushButton *toggle, bool pressed) {
-    if (!toggle) return;
-    const QSignalBlocker quiet(toggle);
-    toggle->setChecked(pressed);
 }

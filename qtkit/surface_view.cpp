@@ -1,4 +1,4 @@
-#include "explorer/window/surface_view.h"
+#include "qtkit/surface_view.h"
 
 #include <QImage>
 #include <QPaintEvent>

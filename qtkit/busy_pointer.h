@@ -1,13 +1,13 @@
 // The busy pointer shown while a command computes.
-#ifndef PLEXAS_UI_BUSY_POINTER_H
-#define PLEXAS_UI_BUSY_POINTER_H
+#ifndef PLEXAS_QTKIT_BUSY_POINTER_H
+#define PLEXAS_QTKIT_BUSY_POINTER_H
 
 #include <QApplication>
 #include <QCursor>
 
 // Shows the wait cursor over every window of the program for the guard's
 // lifetime (the pointer may rest on the panel button that was pressed), then
-// gives each window its own pointer again, the canvases their `cursor`.
+// gives each window and canvas its own pointer again.  Guards nest.
 class BusyPointer {
   public:
     BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
