@@ -15,11 +15,11 @@
 #include "commands/lifts.h"
 #include "commands/parameters.h"
 #include "commands/unicritical_angle.h"
-#include "engine/engine_state.h"
 #include "engine/goingson.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
 #include "engine/polynomial.h"
+#include "explorer/explorer_state.h"
 
 namespace {
 
@@ -63,8 +63,7 @@ std::string final_text() {
 }  // namespace
 
 int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
-    engine_reset_globals();
-    goingson_reset();
+    explorer_reset_globals();
     use_distances(o.weed, o.fill, o.fill_radius);
 
     nlohmann::json angles;

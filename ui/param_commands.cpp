@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -58,14 +57,8 @@ void param_cancel_proc() {
     param_XCen->setValue(XCen);
     param_YCen->setValue(YCen);
     set_quietly(param_Nlifts, Nlifts);
-    {
-        QSignalBlocker blocker(param_depth);
-        param_depth->setValue(std::trunc(julia_depth));
-    }
-    {
-        QSignalBlocker blocker(param_ticks);
-        param_ticks->setChecked(showticks != 0);
-    }
+    set_quietly(param_depth, std::trunc(julia_depth));
+    set_quietly(param_ticks, showticks != 0);
     set_quietly(param_wepsilon, QString::fromStdString(lf_format(wepsilon)));
     set_quietly(param_fepsilon, QString::fromStdString(lf_format(fepsilon)));
     set_quietly(param_furad, QString::fromStdString(lf_format(furad)));

@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "commands/plexa_build.h"
 #include "engine/goingson.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
@@ -66,10 +67,10 @@ void plexa_startup(int argc, char **argv) {
     create_canvas_items();
 
     goingson_append(about_text);
-    sp.Num_Crit_Pts = 1;
-    sp.deg = static_cast<int>(d);
-    plexa_init(&sp1, d, xnum, xnum, xden, 0, 0, 1);
-    plexa_init(&sp, d, num, num + den, 2 * den, 0, 0, 1);
+    // The extra plexa's orbit is listed but gets no legs until its angle is
+    // set (no critical point); the main plexa is that of num/den.
+    build_plexa(&sp1, 0, d, xnum, xnum, xden, 0, 0, 1);
+    build_plexa(&sp, 1, d, num, num + den, 2 * den, 0, 0, 1);
     setABC();
 
     install_help_key();
