@@ -10,11 +10,12 @@
 
 namespace {
 
-constexpr double kWarnAngle = 45.0;   // degrees: the path was too coarse
-constexpr int kRefinements = 16;      // the first path at most 16 times finer
-constexpr double kCollision = 1e-8;   // chordal(v1, v2): obstructed
-constexpr double kIdentified = 1e-6;  // marked points closer are one point
-constexpr int kLattesWindow = 200;    // pullbacks without a tenfold contraction
+constexpr double kWarnAngle = 45.0;     // degrees: the path was too coarse
+constexpr int kRefinements = 16;        // the first path at most 16 times finer
+constexpr double kCollision = 1e-8;     // chordal(v1, v2): obstructed
+constexpr double kIdentified = 1e-6;    // marked points closer are one point
+constexpr int kLattesWindow = 200;      // pullbacks without a tenfold contraction
+constexpr int kConfirmPullbacks = 100;  // more pullbacks to confirm the polish
 
 std::string format(const char *fmt, double a, double b = 0) {
     char text[300];
@@ -74,8 +75,9 @@ bool finish_lattes(const Tracks &tr, MatingResult *r) {
     return false;
 }
 
-// The limit's combinatorics and the polish, for a converged run.
-void finish_converged(const Tracks &tr, MatingResult *r) {
+// The limit's combinatorics and the polish, for a converged run; true when
+// the polish is confirmed or cannot be (its residual is not small).
+bool finish_converged(const Tracks &tr, MatingResult *r) {
     r->combinatorics =
         mating_combinatorics(tr.last(), r->side[0].points, r->side[1].points, kIdentified);
     RelationPolish p = polish_relations(tr.v1(), tr.v2(), r->combinatorics.relation);
@@ -85,13 +87,15 @@ void finish_converged(const Tracks &tr, MatingResult *r) {
         r->v1 = p.v1;
         r->v2 = p.v2;
         r->residual = p.residual;
-    } else {
-        r->residual = relation_residual(tr.v1(), tr.v2(), r->combinatorics.relation);
-        r->message = format(
-            "The Newton polish on the relations was not confirmed (residual %.1e, moved %.1e): "
-            "the values are the iteration's.",
-            p.residual, p.moved);
+        r->message.clear();
+        return true;
     }
+    r->residual = relation_residual(tr.v1(), tr.v2(), r->combinatorics.relation);
+    r->message = format(
+        "The Newton polish on the relations was not confirmed (residual %.1e, moved %.1e): "
+        "the values are the iteration's.",
+        p.residual, p.moved);
+    return !p.ok;
 }
 
 void run_once(int nodes, const MatingOptions &options, const MatingProgressFn &progress,
@@ -100,6 +104,7 @@ void run_once(int nodes, const MatingOptions &options, const MatingProgressFn &p
     std::vector<double> steps;
     SpherePoint prev1 = tr.v1(), prev2 = tr.v2();
     int close_at = -1;
+    int confirming = 0;
     double close_vv = 0;
     r->status = MatingStatus::stopped;
     r->message = "Stopped at the limit of pullbacks.";
@@ -145,9 +150,12 @@ void run_once(int nodes, const MatingOptions &options, const MatingProgressFn &p
                 vv, r->rate);
             break;
         }
-        if (r->error_bound < options.tolerance) {
+        // Converged when the Newton polish on the relations lands within
+        // the error bound of the iteration; while the polish holds (small
+        // residual) but lies farther, the iteration goes on to confirm it.
+        if (r->error_bound < options.tolerance &&
+            (finish_converged(tr, r) || ++confirming > kConfirmPullbacks)) {
             r->status = MatingStatus::converged;
-            r->message.clear();
             break;
         }
         bool window = n >= kLattesWindow && n % 50 == 0;
@@ -156,11 +164,11 @@ void run_once(int nodes, const MatingOptions &options, const MatingProgressFn &p
     }
     r->v1_iterated = tr.v1();
     r->v2_iterated = tr.v2();
-    if (r->status != MatingStatus::lattes) {
+    if (r->status != MatingStatus::lattes &&
+        !(r->status == MatingStatus::converged && r->polish_verified)) {
         r->v1 = tr.v1();
         r->v2 = tr.v2();
     }
-    if (r->status == MatingStatus::converged) finish_converged(tr, r);
     r->max_branch_angle = tr.max_branch_angle();
     r->configurations = tr.configurations();
     r->path_nodes = nodes;

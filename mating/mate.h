@@ -20,7 +20,7 @@
 #include "mating/quadratic_map.h"
 
 enum class MatingStatus {
-    converged,    // the iteration's error estimate fell below the tolerance
+    converged,    // the error estimate fell below the tolerance (polish: see below)
     not_matable,  // conjugate limbs, decided from the angles
     obstructed,   // v1 and v2 collided: the maps degenerate (a Levy cycle)
     lattes,       // no contraction; Newton on the relations found the map
@@ -34,10 +34,10 @@ const char *mating_status_name(MatingStatus s);
 struct MatingOptions {
     double tolerance = 1e-10;  // on the estimated chordal error of (v1, v2)
     int max_pullbacks = 3000;
-    bool force = false;    // iterate even when the limbs are conjugate
-    int path_nodes = 400;  // configurations on the first path, minus one
-    double radius = 1e4;   // glueing radius of the first configuration
-    int max_orbit = 297;   // angles of an orbit at most (the plexa's room)
+    bool force = false;   // iterate even when the limbs are conjugate
+    int path_nodes = 50;  // configurations on the first path, minus one
+    double radius = 1e4;  // glueing radius of the first configuration
+    int max_orbit = 297;  // angles of an orbit at most (the plexa's room)
 };
 
 struct MatingProgress {

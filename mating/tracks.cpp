@@ -13,11 +13,21 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // cos of the angle between u and the reference put in u's chart.
 double branch_cosine(SpherePoint u, SpherePoint ref) {
-    double nu = c_abs(u.u), nr = c_abs(ref.u);
-    if (nu < kNearCritical || nr < kNearCritical) return 1;
+    double nu = c_abs2(u.u), nr = c_abs2(ref.u);
+    const double near = kNearCritical * kNearCritical;
+    if (nu < near || nr < near) return 1;
     double dot = ref.chart == u.chart ? u.u.x * ref.u.x + u.u.y * ref.u.y
                                       : u.u.x * ref.u.x - u.u.y * ref.u.y;
-    return dot / (nu * nr);
+    return dot / std::sqrt(nu * nr);
+}
+
+// chordal(a, b) < e, without the square root and the division.
+bool chordal_below(SpherePoint a, SpherePoint b, double e) {
+    complex x1, y1, x2, y2;
+    sphere_homogeneous(a, &x1, &y1);
+    sphere_homogeneous(b, &x2, &y2);
+    double cross = c_abs2(c_sub(c_mul(x1, y2), c_mul(x2, y1)));
+    return cross < e * e * (c_abs2(x1) + c_abs2(y1)) * (c_abs2(x2) + c_abs2(y2));
 }
 
 bool finite(SpherePoint p) {
@@ -62,12 +72,21 @@ bool Tracks::pullback() {
 }
 
 void Tracks::thin() {
+    // Halve the path as often as its spacing allows: after a halving the
+    // spacing is about twice what it was, and is measured again.
+    while (thin_once()) {}
+}
+
+bool Tracks::thin_once() {
     const size_t n = static_cast<size_t>(count_);
     const size_t configs = path_.size() / n;
-    if (configs <= 2) return;
-    for (size_t j = 1; j < configs; ++j) {
+    if (configs <= 2) return false;
+    // From the end, where the path is glued at the smallest radii and its
+    // steps are longest: a path that is not yet thin fails at once.
+    for (size_t j = configs - 1; j >= 1; --j) {
         for (size_t k = 0; k < n; ++k) {
-            if (chordal(path_[j * n + k], path_[(j - 1) * n + k]) >= kThinSpacing) return;
+            if (!chordal_below(path_[j * n + k], path_[(j - 1) * n + k], kThinSpacing))
+                return false;
         }
     }
     size_t kept = 1;  // configuration 0 stays where it is
@@ -79,6 +98,7 @@ void Tracks::thin() {
         ++kept;
     }
     path_.resize(kept * n);
+    return true;
 }
 
 double Tracks::max_branch_angle() const {

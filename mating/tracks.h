@@ -26,7 +26,7 @@ class Tracks {
     Tracks(const MarkedPoints &side1, const MarkedPoints &side2, double radius, int nodes);
 
     // One pullback of the whole path, then the path is thinned (every other
-    // configuration dropped, the last kept) once all consecutive
+    // configuration dropped, the last kept) as long as all consecutive
     // configurations are closer than 1e-4 (chordal, every point).  False
     // when the arithmetic broke down (a point became NaN: the critical
     // values met b or each other exactly).
@@ -57,6 +57,7 @@ class Tracks {
     int pullbacks_ = 0;
 
     void thin();
+    bool thin_once();
 };
 
 #endif
