@@ -1,6 +1,7 @@
 #!/bin/sh
 # The layers, checked on every source file's #include lines:
 #   engine <- graphics <- explorer <- commands <- ui / tools,
+#   engine <- mating <- commands,
 #   qtkit (on graphics) <- explorer/window <- ui.
 # A folder may include only its own headers and those of the folders below
 # it; Qt headers (<Q...>) belong to ui/, explorer/window/, qtkit/ and their
@@ -18,12 +19,13 @@ allowed() {
     engine) echo "engine" ;;
     graphics) echo "engine graphics" ;;
     explorer) echo "engine graphics explorer" ;;
-    commands) echo "engine graphics explorer commands" ;;
-    tools) echo "engine graphics explorer commands tools" ;;
-    bench) echo "engine graphics explorer commands tools bench" ;;
+    mating) echo "engine mating" ;;
+    commands) echo "engine graphics explorer mating commands" ;;
+    tools) echo "engine graphics explorer mating commands tools" ;;
+    bench) echo "engine graphics explorer mating commands tools bench" ;;
     qtkit) echo "engine graphics qtkit" ;;
-    explorer/window) echo "engine graphics explorer commands qtkit explorer/window" ;;
-    ui) echo "engine graphics explorer commands qtkit explorer/window ui" ;;
+    explorer/window) echo "engine graphics explorer mating commands qtkit explorer/window" ;;
+    ui) echo "engine graphics explorer mating commands qtkit explorer/window ui" ;;
     esac
 }
 uses_qt() {
@@ -43,7 +45,7 @@ layer_of() {
 }
 
 status=0
-files=$(find engine graphics explorer commands qtkit ui tools bench tests \
+files=$(find engine mating graphics explorer commands qtkit ui tools bench tests \
     \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort)
 for file in $files; do
     # A test may include what the folder it tests may, that folder itself
