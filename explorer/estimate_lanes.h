@@ -14,7 +14,7 @@
 #include "engine/complex.h"
 #include "explorer/distance_estimates.h"
 
-constexpr int kLanes = 8;
+constexpr int kLanes = 2;
 
 // What the estimates of one picture share, by value.
 struct LaneView {
@@ -26,10 +26,12 @@ struct LaneView {
 };
 
 // The orbits of one batch, lane by lane, and one orbit gathered for the
-// interior estimate.  About 140 KB; each thread keeps its own.
+// interior estimate.  About 270 KB; each thread keeps its own.
 struct LaneOrbits {
     double x[kMaxIterations + 1][kLanes];
     double y[kMaxIterations + 1][kLanes];
+    double dx[kMaxIterations + 1][kLanes];  // dz_k/dc, parameter space
+    double dy[kMaxIterations + 1][kLanes];
     complex seq[kMaxIterations + 1];
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "explorer/disk_scan.h"
+#include "explorer/distance_estimates.h"
 #include "explorer/estimate_lanes.h"
 #include "explorer/explorer_record.h"
 #include "explorer/view_maps.h"
@@ -73,9 +74,11 @@ void band_worker(ViewCopy view, BandStore *store) {
         if (b >= store->bands) return;
         const int last = std::min(w, (b + 1) * kBandRows);
         for (int j = b * kBandRows; j < last; ++j) {
-            if (store->stop.load(std::memory_order_relaxed)) return;
             const long row = static_cast<long>(w) * j;
             for (int i = 0; i < w; i += kLanes) {
+                // Asked at every batch: a scan that ends early (big disks)
+                // waits for no worker's row.
+                if (store->stop.load(std::memory_order_relaxed)) return;
                 estimate_run(view, i, j, std::min(kLanes, w - i), &store->n[row + i],
                              &store->dist[row + i], work.get());
             }
@@ -85,84 +88,33 @@ void band_worker(ViewCopy view, BandStore *store) {
     }
 }
 
-// The scan's source of estimates: a published band, else what this thread
-// computed before, else a new batch of lanes made here.
+// The scan's source of estimates: a published band, else the scalar call
+// on this thread.  (Computing more than the one pixel here, say the pixels
+// waiting on the stacks, costs more than it saves: most of them are covered
+// by the next disks before the scan takes them.)
 class AheadEstimates : public PixelEstimates {
   public:
-    AheadEstimates(gptr g, BandStore *bands)
-        : g_(g),
-          bands_(bands),
-          view_(copy_view(*g)),
-          work_(std::make_unique<LaneOrbits>()),
-          own_dist_(new double[static_cast<std::size_t>(bands->width) * bands->width]),
-          own_n_(new int[static_cast<std::size_t>(bands->width) * bands->width]),
-          own_has_(new unsigned char[static_cast<std::size_t>(bands->width) * bands->width]()) {}
+    AheadEstimates(gptr g, BandStore *bands) : g_(g), bands_(bands) {}
 
     void estimate(int i, int j, int *n, double *dist) override {
         const long k = i + static_cast<long>(bands_->width) * j;
-        if (band_ready(j)) {
+        if (bands_->ready[j / kBandRows].load(std::memory_order_acquire) != 0) {
             *n = bands_->n[k];
             *dist = bands_->dist[k];
             return;
         }
-        if (!own_has_[k]) compute_batch(i, j);
-        *n = own_n_[k];
-        *dist = own_dist_[k];
+        const kqt_picture &p = g_->pict;
+        complex v = {xp2v(g_, i), yp2v(g_, j)};
+        if (p.mode == kParameterSpace)
+            setdist_m(&v, p.iterations, p.escape, n, dist, p.seq,
+                      (p.radius + p.radius) / p.width * 0.01);
+        else
+            setdist_j(p.c.x, p.c.y, v.x, v.y, p.iterations, p.escape, n, dist);
     }
 
   private:
-    bool band_ready(int j) const {
-        return bands_->ready[j / kBandRows].load(std::memory_order_acquire) != 0;
-    }
-
-    // Whether pixel (i, j) is worth a lane: unfilled, not known yet.
-    bool wanted(int i, int j) const {
-        const long k = i + static_cast<long>(bands_->width) * j;
-        return g_->icnt[k] == kUnfilled && !own_has_[k] && !band_ready(j);
-    }
-
-    // Pixel (i, j) and the pixels the scan will take next (the tops of the
-    // search stacks, in its order) that still need an estimate.
-    void compute_batch(int i, int j) {
-        kqt_datum pixels[kLanes] = {{i, j}};
-        int count = 1;
-        for (int set = kStackSets - 1; set >= 0 && count < kLanes; --set) {
-            for (int s = kStacksPerSet - 1; s >= 0 && count < kLanes; --s) {
-                const kqt_stack &st = g_->pict.stack[set][s];
-                for (int e = std::min(st.size, kStackCapacity) - 1; e >= 0 && count < kLanes; --e) {
-                    const kqt_datum &d = st.data[e];
-                    if (!wanted(d.i, d.j) || listed(pixels, count, d)) continue;
-                    pixels[count++] = d;
-                }
-            }
-        }
-        complex points[kLanes];
-        for (int l = 0; l < count; ++l)
-            points[l] = {xp2v(&view_.record, pixels[l].i), yp2v(&view_.record, pixels[l].j)};
-        int n[kLanes];
-        double dist[kLanes];
-        estimate_lanes(view_.lanes, points, count, n, dist, work_.get());
-        for (int l = 0; l < count; ++l) {
-            const long k = pixels[l].i + static_cast<long>(bands_->width) * pixels[l].j;
-            own_n_[k] = n[l];
-            own_dist_[k] = dist[l];
-            own_has_[k] = 1;
-        }
-    }
-
-    static bool listed(const kqt_datum *pixels, int count, const kqt_datum &d) {
-        for (int l = 0; l < count; ++l)
-            if (pixels[l].i == d.i && pixels[l].j == d.j) return true;
-        return false;
-    }
-
     gptr g_;
     BandStore *bands_;
-    ViewCopy view_;
-    std::unique_ptr<LaneOrbits> work_;
-    std::unique_ptr<double[]> own_dist_;
-    std::unique_ptr<int[]> own_n_;
-    std::unique_ptr<unsigned char[]> own_has_;
 };
 
 // The workers of one Compute; stopped and joined however the scan ends.

@@ -8,9 +8,8 @@
 // estimates of the whole view band by band (kLanes pixels at a time,
 // estimate_lanes) into buffers of their own bands; the scan reads a band once
 // its worker has published it.  A pixel whose band is not ready yet is
-// computed by the calling thread, together with up to kLanes - 1 pixels
-// waiting on the search stacks, in one batch of lanes.  Every estimate is the
-// same double as setdist_m's / setdist_j's, so the source does not matter.
+// computed by the calling thread with setdist_m / setdist_j.  Every estimate
+// is the same double as those calls give, so the source does not matter.
 //
 // Workers read no global and write nothing but their bands: they get the view
 // by value.  When the scan ends (or is stopped) the workers are told to stop
@@ -40,8 +39,8 @@ int compute_threads_available();
 
 // Runs gp's scan from where it stands (after prepare_compute: from the
 // start) until pict.done, with `threads` threads in all (0: every core; 1:
-// the calling thread alone, still in lanes; a thread that cannot be started
-// is done without).  Reads and writes gp, M_pw and the pen as step_kqt does,
+// the calling thread alone, as run_scan; a thread that cannot be started is
+// done without).  Reads and writes gp, M_pw and the pen as step_kqt does,
 // on the calling thread only.  Returns true when the picture is done, false
 // when progress stopped it.
 bool compute_threaded(int threads, const ComputeProgressFn &progress = nullptr);

@@ -29,7 +29,7 @@ const View kViews[] = {
     {"default", kParameterSpace, 126, {-0.7, 0.0}, 1.4},
     {"far", kParameterSpace, 126, {-3.0, 2.5}, 0.8},
     {"seahorse", kParameterSpace, 300, {-0.745, 0.11}, 0.01},
-    {"filament", kParameterSpace, 1000, {-1.7686, 0.0018}, 0.0005},
+    {"filament", kParameterSpace, 400, {-1.7686, 0.0018}, 0.0005},
     {"julia", kDynamicalSpace, 126, {0.0, 0.0}, 2.0},
 };
 
