@@ -6,15 +6,20 @@
 // have the plain scan's near/far class.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "explorer/disk_scan.h"
 #include "explorer/distance_estimates.h"
+#include "explorer/estimate_lanes.h"
 #include "explorer/explorer_commands.h"
 #include "explorer/explorer_record.h"
 #include "explorer/explorer_state.h"
 #include "explorer/pen.h"
+#include "explorer/threaded_compute.h"
 #include "explorer/view_maps.h"
 #include "graphics/surface.h"
 
@@ -189,6 +194,121 @@ void BM_ScanComparison(benchmark::State &state) {
     state.counters["differ"] = static_cast<double>(kSide * kSide - agree);
 }
 BENCHMARK(BM_ScanComparison)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The views of the threaded benchmarks: the default one, and one inside the
+// main cardioid, where interior disks fill most of the picture.
+void set_view(int view) {
+    if (view == 0) return;
+    gp->pict.center = {-0.1, 0.1};
+    gp->pict.radius = 0.3;
+}
+
+// Compute on `threads` threads (0: every core), the picture the scan above
+// makes.  range(0) the threads, range(1) the view.
+void BM_ThreadedCompute(benchmark::State &state) {
+    Explorer explorer;
+    set_view(static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        prepare_compute(kIterations, {0, 0});
+        compute_threaded(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(explorer.surface.bits());
+    }
+    state.counters["threads"] =
+        state.range(0) ? static_cast<double>(state.range(0)) : compute_threads_available();
+    state.counters["computed"] = static_cast<double>(gp->pict.computed);
+}
+BENCHMARK(BM_ThreadedCompute)
+    ->ArgsProduct({{1, 2, 4, 8, 0}, {0}})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_SingleThreadedScanCardioid(benchmark::State &state) {
+    Explorer explorer;
+    set_view(1);
+    for (auto _ : state) {
+        prepare_compute(kIterations, {0, 0});
+        run_scan();
+        benchmark::DoNotOptimize(explorer.surface.bits());
+    }
+    state.counters["computed"] = static_cast<double>(gp->pict.computed);
+}
+BENCHMARK(BM_SingleThreadedScanCardioid)->Unit(benchmark::kMillisecond);
+
+// The limit: every pixel's estimate in lanes, rows shared out among the
+// threads, each pixel's colour written; nothing of the disks.  The picture
+// is the plain scan's.
+void plain_lanes_rows(const kqt_picture p, gstruct view, int first, int step, uint8_t *colors) {
+    LaneView lanes = {p.mode, p.iterations, p.escape, (p.radius + p.radius) / p.width * 0.01, p.c};
+    auto work = std::make_unique<LaneOrbits>();
+    view.pict = p;
+    for (int j = first; j < p.width; j += step) {
+        for (int i = 0; i < p.width; i += kLanes) {
+            const int count = std::min(kLanes, p.width - i);
+            complex points[kLanes];
+            int n[kLanes];
+            double dist[kLanes];
+            for (int l = 0; l < count; ++l) points[l] = {xp2v(&view, i + l), yp2v(&view, j)};
+            estimate_lanes(lanes, points, count, n, dist, work.get());
+            for (int l = 0; l < count; ++l) {
+                double d = (dist[l] < 0 || dist[l] > p.radius) ? 0 : dist[l];
+                double radiusx = p.width * d / (p.radius + p.radius);
+                bool near = p.delta > radiusx || n[l] == p.iterations + 1;
+                colors[i + l + p.width * j] = near ? kExplorerInk : kExplorerBackground;
+            }
+        }
+    }
+}
+
+void plain_lanes_scan(int threads, std::vector<uint8_t> *colors) {
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(plain_lanes_rows, gp->pict, *gp, t, threads, colors->data());
+    plain_lanes_rows(gp->pict, *gp, 0, threads, colors->data());
+    for (std::thread &t : workers) t.join();
+}
+
+void BM_PlainLanesAndThreads(benchmark::State &state) {
+    Explorer explorer;
+    set_view(static_cast<int>(state.range(1)));
+    prepare_compute(kIterations, {0, 0});
+    std::vector<uint8_t> colors(kSide * kSide);
+    int threads = state.range(0) ? static_cast<int>(state.range(0)) : compute_threads_available();
+    for (auto _ : state) {
+        plain_lanes_scan(threads, &colors);
+        benchmark::DoNotOptimize(colors.data());
+    }
+    state.counters["threads"] = threads;
+}
+BENCHMARK(BM_PlainLanesAndThreads)
+    ->ArgsProduct({{1, 8, 0}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Both in one iteration: threaded Compute on every core against the plain
+// loop in lanes on every core, on the default view and the far one.
+void BM_ThreadedComparison(benchmark::State &state) {
+    Explorer explorer;
+    set_view(static_cast<int>(state.range(0)));
+    std::vector<uint8_t> colors(kSide * kSide);
+    const int threads = compute_threads_available();
+    double compute_ms = 0, plain_ms = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        prepare_compute(kIterations, {0, 0});
+        compute_threaded(0);
+        compute_ms += milliseconds_since(start);
+        start = std::chrono::steady_clock::now();
+        plain_lanes_scan(threads, &colors);
+        plain_ms += milliseconds_since(start);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["compute_ms"] = compute_ms / runs;
+    state.counters["plain_ms"] = plain_ms / runs;
+    state.counters["compute/plain"] = compute_ms / plain_ms;
+}
+BENCHMARK(BM_ThreadedComparison)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

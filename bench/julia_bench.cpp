@@ -1,9 +1,10 @@
-// Julia points per second with no display, against a bare loop making the
-// same libm calls per point, and with a ThrottledPoll host in the loop.
+// Julia points per second with no display, against the bare recursion with
+// the algebraic square root (the limit), against a loop of the libm calls the
+// angle-built roots made, and with a ThrottledPoll host in the loop.
 //
 // The rabbit, z^2 - 0.12256 + 0.74486 i, at "Julia Depth:" 50000 visits
 // about three million points per drawing.  After the runs the ratios are
-// printed: drawing / bare loop (target: at most 1.5) and the host's cost
+// printed: drawing / bare algebraic recursion (target: at most 1.5) and the host's cost
 // on top of the drawing without it (target: under 10 %).  On a busy machine
 // run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true:
 // the ratios then use the medians.
@@ -110,7 +111,36 @@ void BM_BareLibmLoop(benchmark::State &state) {
     report_points(state, points);
 }
 
+// The limit: the same recursion with nothing but its mathematics, the
+// algebraic square root, the bound and a count (no poll, no plot, no stack
+// check, no table).
+long bare_points = 0;
+void bare_inverse_image(complex z, double deriv) {
+    ++bare_points;
+    complex w = c_sub(z, kRabbit);
+    double m = std::sqrt(w.x * w.x + w.y * w.y);
+    double r = std::sqrt(m);
+    deriv = 2.0 * r * deriv;
+    if (deriv == 0.0) deriv = 1.0;
+    if (!(kDepth > deriv)) return;
+    double t = std::sqrt((std::fabs(w.x) + m) * 0.5), u = w.y / (t + t);
+    complex p = w.x >= 0.0 ? complex{t, u} : complex{std::fabs(u), std::copysign(t, w.y)};
+    bare_inverse_image({-p.x, -p.y}, deriv);
+    bare_inverse_image(p, deriv);
+}
+
+void BM_BareAlgebraicRecursion(benchmark::State &state) {
+    set_rabbit();
+    for (auto _ : state) {
+        bare_points = 0;
+        bare_inverse_image(repelling_fx_pt(), 1.0);
+        benchmark::DoNotOptimize(bare_points);
+    }
+    report_points(state, bare_points);
+}
+
 BENCHMARK(BM_BareLibmLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareAlgebraicRecursion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JuliaNoDisplay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JuliaOnSurface)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JuliaThrottledHost)->Unit(benchmark::kMillisecond);
@@ -135,13 +165,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
     }
     void print_ratios() const {
-        double bare = rate("BM_BareLibmLoop"), bare_display = rate("BM_JuliaNoDisplay");
+        double bare = rate("BM_BareAlgebraicRecursion"), bare_display = rate("BM_JuliaNoDisplay");
+        double libm = rate("BM_BareLibmLoop");
+        if (libm > 0 && bare_display > 0)
+            std::printf("drawing, no display / the libm calls of the old roots: %.2fx faster\n",
+                        bare_display / libm);
         double surface = rate("BM_JuliaOnSurface"), host = rate("BM_JuliaThrottledHost");
         if (bare > 0 && bare_display > 0)
-            std::printf("drawing, no display / bare loop: %.2fx slower (target <= 1.5)\n",
-                        bare / bare_display);
+            std::printf(
+                "drawing, no display / bare algebraic recursion: %.2fx slower (target <= 1.5)\n",
+                bare / bare_display);
         if (bare > 0 && surface > 0)
-            std::printf("drawing on a 1500x1500 surface / bare loop: %.2fx slower\n",
+            std::printf("drawing on a 1500x1500 surface / bare algebraic recursion: %.2fx slower\n",
                         bare / surface);
         if (bare_display > 0 && host > 0)
             std::printf("throttled host's poll + pump on top: %+.1f %% (target < 10 %%)\n",

@@ -12,6 +12,7 @@
 #include "engine/lifting.h"
 #include "engine/plexa.h"
 #include "engine/readoff.h"
+#include "tests/engine/lift_reference.h"
 
 namespace {
 
@@ -72,6 +73,49 @@ void BM_LiftPlexaOf101Legs(benchmark::State &state) {
     engine_reset_globals();
 }
 BENCHMARK(BM_LiftPlexaOf101Legs)->Unit(benchmark::kMicrosecond);
+
+// The lifted legs of the plexa above, lifted once more each: ns per node per
+// lift by the current lift_ray and by the angle-built reference, in one run.
+template <bool kReference>
+void lift_all_legs(const plexa &p, long *nodes) {
+    for (int i = 2; i < p.length[0]; ++i) {
+        const ray *leg = p.rays[0][i];
+        ray *lifted = kReference ? lift_ray_by_angles(leg, p.num[0][i - 1], p.den[0])
+                                 : lift_ray(leg, p.num[0][i - 1], p.den[0], 1);
+        *nodes += leg->length;
+        benchmark::DoNotOptimize(lifted->ray->node);
+        free_ray(lifted);
+    }
+}
+
+template <bool kReference>
+void BM_LiftLegsPerNode(benchmark::State &state) {
+    engine_reset_globals();
+    sp.Num_Crit_Pts = 1;
+    d = state.range(0);
+    // Degree 2: angle 51/101 as above; degrees 3 and 5: a period-4 cycle
+    // (1/80 in degree 3, 1/624 in degree 5).
+    if (d == 2) plexa_init(&sp, 2, 1, 102, 202, 0, 0, 1);
+    if (d == 3) plexa_init(&sp, 3, 1, 81, 240, 0, 0, 1);
+    if (d == 5) plexa_init(&sp, 5, 1, 625, 3120, 0, 0, 1);
+    setABC();
+    for (int i = 0; i < 20; ++i) {
+        lift_plexa(&sp);
+        setABC();
+    }
+    long nodes = 0;
+    for (auto _ : state) lift_all_legs<kReference>(sp, &nodes);
+    state.counters["ns/node"] = benchmark::Counter(
+        static_cast<double>(nodes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["legs"] = static_cast<double>(sp.length[0]);
+    engine_reset_globals();
+}
+BENCHMARK_TEMPLATE(BM_LiftLegsPerNode, false)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_LiftLegsPerNode, true)->Arg(2)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

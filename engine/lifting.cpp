@@ -5,18 +5,51 @@
 #include "engine/cubic_roots.h"
 #include "engine/goingson.h"
 #include "engine/polynomial.h"
+#include "engine/unity_roots.h"
+
+namespace {
+
+// The roots of unity of the current degree; rebuilt only when d changes.
+UnityRoots unity_roots;
+constexpr long kLargestTabledDegree = 1L << 16;
+
+// c_root(w, d, 0), the root with angle c_arg(w) / d in [0, kTwoPi / d): the
+// principal root, turned on by one step when atan2 is negative (c_arg adds
+// kTwoPi there).  atan2 is negative below the real axis and on its negative
+// half approached from below (w.y == -0 with w.x < 0).
+complex first_root(complex w, const complex *unity) {
+    complex p = principal_root(w, d);
+    const bool below = w.y < 0.0 || (w.y == 0.0 && std::signbit(w.y) && w.x < 0.0);
+    return below && d >= 2 ? c_mul(p, unity[1]) : p;
+}
+
+}  // namespace
 
 complex closest_root(complex a, complex b) {
     complex w = c_sub(a, C);
-    // The candidates are c_root(w, d, k); their modulus and base angle are
-    // formed once, with c_root's own expressions, so each is the same double.
-    double dd = static_cast<double>(d);
-    double modulus = std::pow(c_abs(w), 1.0 / dd);
-    double base = c_arg(w) / dd;
+    if (d < 1) {
+        // No roots to count: the k = 0 expression as it stands.
+        double dd = static_cast<double>(d);
+        return polar(std::pow(c_abs(w), 1.0 / dd), c_arg(w) / dd);
+    }
+    // Candidate k is c_root(w, d, k), formed as the first root times the k-th
+    // root of unity: the same point to a few units in the last place, with
+    // no sine, cosine, atan2 or pow per candidate.
+    // Beyond kLargestTabledDegree the table would outweigh the work: each
+    // candidate is then built from its angle.
+    const bool tabled = d <= kLargestTabledDegree;
+    const complex *unity = tabled ? unity_roots.of(d) : nullptr;
+    const complex first = tabled ? first_root(w, unity) : c_root(w, d, 0);
+    if (d == 2) {
+        // The two candidates, the first winning ties (and NaN distances).
+        const complex second = c_mul(first, unity[1]);
+        const double d0 = c_abs2(c_sub(first, b)), d1 = c_abs2(c_sub(second, b));
+        return d1 < d0 && d1 < 1e17 ? second : first;
+    }
     double best = 1e17;
-    complex best_root = polar(modulus, base);
+    complex best_root = first;
     for (long k = 0; k < d; ++k) {
-        complex root = polar(modulus, base + (static_cast<double>(k) * kTwoPi) / dd);
+        complex root = k == 0 ? first : tabled ? c_mul(first, unity[k]) : c_root(w, d, k);
         double dist = c_abs2(c_sub(root, b));
         if (dist < best) {
             best = dist;

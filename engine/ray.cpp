@@ -33,9 +33,54 @@ bool allocation_allowed() {
     return true;
 }
 
+// Released nodes wait here for the next leg: a lift makes and drops about
+// as many nodes as it keeps, so in the steady state no node comes from the
+// heap.  Per thread, so legs on different threads never share it; its
+// destructor returns the nodes when the thread ends.
+class NodePool {
+  public:
+    ~NodePool() {
+        while (top_ != nullptr) delete take();
+    }
+    node *take() {
+        node *n = top_;
+        if (n != nullptr) {
+            top_ = n->next;
+            --count_;
+        }
+        return n;
+    }
+    void give(node *n) {
+        if (count_ >= kMaxPooled) {
+            delete n;
+            return;
+        }
+        n->next = top_;
+        top_ = n;
+        ++count_;
+    }
+
+  private:
+#ifdef __SANITIZE_ADDRESS__
+    // Under AddressSanitizer every node goes back to the heap, so a use of a
+    // released node is still caught.
+    static constexpr long kMaxPooled = 0;
+#else
+    static constexpr long kMaxPooled = 1L << 20;  // 32 MB of nodes at most
+#endif
+    node *top_ = nullptr;
+    long count_ = 0;
+};
+thread_local NodePool pool;
+
+void release_node(node *n) {
+    pool.give(n);
+}
+
 node *new_node() {
     if (!allocation_allowed()) return nullptr;
-    node *n = new (std::nothrow) node;
+    node *n = pool.take();
+    if (n == nullptr) n = new (std::nothrow) node;
     if (n != nullptr) *n = {{0.0, 0.0}, nullptr, nullptr};
     return n;
 }
@@ -45,7 +90,7 @@ node *new_node() {
 void release_chain(node *first) {
     while (first != nullptr) {
         node *next = first->next;
-        delete first;
+        release_node(first);
         first = next;
     }
 }
@@ -134,7 +179,7 @@ void prune_ray(ray *leg, double e, double fe) {
         if (t < e && succ != leg->end && succ->next != nullptr) {
             cur->next = succ->next;
             succ->next->prev = cur;
-            delete succ;
+            release_node(succ);
             --leg->length;
             continue;
         }
@@ -184,7 +229,7 @@ void free_ray(ray *leg) {
         if (t->next->prev != t) goingson_append("\n***\nNODE POINTER ERROR\n***\n");
         node *left = t;
         t = t->next;
-        delete left;
+        release_node(left);
     }
     if (t != leg->end) {
         goingson_append("\n End of ray error ");
@@ -192,7 +237,7 @@ void free_ray(ray *leg) {
         // left of the chain itself rather than a pointer that may be gone.
         release_chain(t);
     } else {
-        delete leg->end;
+        release_node(leg->end);
     }
     delete leg;
 }

@@ -4,6 +4,9 @@
 // plexa slot, a pivot copy, or one operation's temporary).  `ray` points at
 // the foot, `end` at the far end; following `next` length-1 times from `ray`
 // reaches `end`.  The prev of the foot and the next of the far end are null.
+// Released nodes are kept, per thread, for the next legs made on that thread
+// (up to about a million), so lifting in the steady state takes no node from
+// the heap.
 #ifndef PLEXAS_ENGINE_RAY_H
 #define PLEXAS_ENGINE_RAY_H
 

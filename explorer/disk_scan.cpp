@@ -152,7 +152,7 @@ void fill_disk_rows(gptr g, int i, int j, int radius, int icnt) {
 
 // step_kqt's body; with kPaintLater the disk is marked and its rows noted.
 template <bool kPaintLater>
-int one_step(gptr g) {
+int one_step(gptr g, PixelEstimates *source) {
     kqt_picture &p = g->pict;
     if (p.done) return 0;
     int sset = 0, i = 0, j = 0;
@@ -161,7 +161,10 @@ int one_step(gptr g) {
 
     int n = 0;
     double dist = 0.0;
-    estimate_pixel(g, i, j, &n, &dist);
+    if (source != nullptr)
+        source->estimate(i, j, &n, &dist);
+    else
+        estimate_pixel(g, i, j, &n, &dist);
     ++p.computed;
     if (dist < 0 || dist > p.radius) dist = 0;
     double radiusx = p.width * dist / (p.radius + p.radius);
@@ -178,10 +181,10 @@ int one_step(gptr g) {
 }
 
 template <bool kPaintLater>
-long steps_of(gptr g, long steps) {
+long steps_of(gptr g, long steps, PixelEstimates *source) {
     long made = 0;
     while (made < steps && !g->pict.done) {
-        one_step<kPaintLater>(g);
+        one_step<kPaintLater>(g, source);
         ++made;
     }
     return made;
@@ -212,7 +215,7 @@ bool pixels_only(const gptr g) {
 }  // namespace
 
 int step_kqt(gptr g) {
-    return one_step<false>(g);
+    return one_step<false>(g, nullptr);
 }
 
 bool scan_may_paint_later(gptr g) {
@@ -220,8 +223,12 @@ bool scan_may_paint_later(gptr g) {
 }
 
 long scan_steps(gptr g, long steps, bool paint_later) {
-    if (!paint_later || !pixels_only(g)) return steps_of<false>(g, steps);
-    long made = steps_of<true>(g, steps);
+    return scan_steps_from(g, steps, paint_later, nullptr);
+}
+
+long scan_steps_from(gptr g, long steps, bool paint_later, PixelEstimates *source) {
+    if (!paint_later || !pixels_only(g)) return steps_of<false>(g, steps, source);
+    long made = steps_of<true>(g, steps, source);
     paint_marked_rows(g);
     return made;
 }

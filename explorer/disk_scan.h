@@ -33,6 +33,18 @@ int step_kqt(gptr g);
 // scan_may_paint_later was true at its start, while nothing else draws on
 // M_pw.  Otherwise the steps draw every disk as step_kqt does.
 long scan_steps(gptr g, long steps, bool paint_later = false);
+
+// Where the steps may take a computed pixel's estimate from instead of
+// calling setdist_m / setdist_j themselves: a source that gives, for pixel
+// (i, j) of g's view, exactly what those calls give.  The scan then makes the
+// same steps in the same order, so picture and spool are the same.
+class PixelEstimates {
+  public:
+    virtual ~PixelEstimates() = default;
+    virtual void estimate(int i, int j, int *n, double *dist) = 0;
+};
+// scan_steps with the estimates from `source` (null: computed as above).
+long scan_steps_from(gptr g, long steps, bool paint_later, PixelEstimates *source);
 // True when a scan may paint later from here: every pixel is unfilled, no
 // routine but line_to watches the segments, and M_pw is null or of the
 // canvas's size.

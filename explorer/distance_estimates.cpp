@@ -11,14 +11,14 @@ complex twice(complex a) {
     return c_scale(a, 2.0);
 }
 
+}  // namespace
+
 // The Koebe-style estimate shared by both spaces: |z| ln|z| / (2 |dz|).
 double exterior_estimate(complex z, complex dz) {
     double m = c_abs(z);
     return (std::log(m) * 0.5 * m) / c_abs(dz);
 }
 
-// Interior estimate of a parameter c whose orbit seq[0..iterations] stayed
-// bounded.  0 when no usable attracting cycle is found.
 double interior_estimate(const complex *seq, int iterations, complex c, double epsilon) {
     int p = find_cycle(seq, iterations, epsilon);
     if (p == 0) return 0.0;
@@ -46,6 +46,8 @@ double interior_estimate(const complex *seq, int iterations, complex c, double e
     double b = c_abs(c_add(d2fdcdz, c_mul(d2fdz2, q)));
     return 0.25 * a / b;
 }
+
+namespace {
 
 // The orbit loop; kDerivative also carries d <- 2 z d + 1, an independent
 // chain of operations that costs little beside the orbit's own.

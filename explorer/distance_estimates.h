@@ -39,6 +39,13 @@ void setdist_j(double cx, double cy, double zx, double zy, int iterations, doubl
 // calc_dfdc(k, seq) computes it.
 int iterate2_m(complex c, int iterations, double escape, complex *seq, complex *dfdc = nullptr);
 
+// |z| ln|z| / (2 |dz|): the exterior estimate from the escaping value z and
+// its derivative dz (dz_n/dc in parameter space, dz_n/dz0 in dynamical space).
+double exterior_estimate(complex z, complex dz);
+// The interior estimate of parameter c whose orbit seq[0..iterations] stayed
+// bounded, as setdist_m gives it; 0 when no usable attracting cycle is found.
+double interior_estimate(const complex *seq, int iterations, complex c, double epsilon);
+
 // dz_n/dc from the stored orbit seq[0..n-1]: d <- 2 z_k d + 1 from d = 0.
 complex calc_dfdc(int n, const complex *seq);
 

@@ -18,6 +18,7 @@
 #include "engine/goingson.h"
 #include "engine/plexa.h"
 #include "engine/polynomial.h"
+#include "engine/unity_roots.h"
 #include "graphics/canvas_state.h"
 #include "graphics/drawing_host.h"
 #include "graphics/julia_pixel_set.h"
@@ -40,6 +41,9 @@ bool julia_stopped_stale = false;
 void (*julia_visit_observer)(int x, int y) = nullptr;
 
 namespace {
+
+// The d-th roots of unity that turn a principal root into its siblings.
+UnityRoots julia_unity_roots;
 
 // Level of the point being visited, counted from the start point.
 long current_level = 0;
@@ -191,17 +195,28 @@ complex repelling_fx_pt() {
 void InverseImage(complex z, double deriv) {
     visit(z);
     complex w = c_sub(z, C);
-    double r = root_modulus(w);
-    // z = C: angle 0 (atan2 of a signed zero could give -pi).
-    double t = (w.x == 0.0 && w.y == 0.0) ? 0.0 : root_angle(w);
+    double r = 0.0;
+    complex principal;
+    if (d == 2) {
+        // Degree 2 by the real square-root formula: |w|^(1/2) and the root
+        // of argument atan2 / 2 with no pow, atan2, sine or cosine.
+        r = std::sqrt(std::sqrt(w.x * w.x + w.y * w.y));
+        principal = principal_sqrt(w);
+    } else {
+        r = root_modulus(w);
+        // z = C: angle 0 (atan2 of a signed zero could give -pi).
+        double t = (w.x == 0.0 && w.y == 0.0) ? 0.0 : root_angle(w);
+        principal = polar(r, t);
+    }
     deriv = 2.0 * r * deriv;
     if (deriv == 0.0) deriv = 1.0;
     if (!may_descend(deriv)) return;
-    const double step = kTwoPi / d;
+    // Child k is the principal root turned by k steps of kTwoPi / d, k = 1..d:
+    // increasing argument, the principal root (a whole turn) last.
+    const complex *unity = julia_unity_roots.of(d);
     ++current_level;
     for (long k = 1; k <= d && Jfinished == 0; ++k) {
-        t = t + step;
-        InverseImage(polar(r, t), deriv);
+        InverseImage(k == d ? principal : c_mul(principal, unity[k]), deriv);
     }
     --current_level;
 }

@@ -5,6 +5,7 @@
 #include "engine/cubic_roots.h"
 #include "engine/readoff.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/lift_reference.h"
 
 using Lifting = EngineTest;
 
@@ -256,4 +257,94 @@ TEST_F(Lifting, ExtraPlexaWithoutMemoryForItsPivotCopyStaysAsItIs) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(sp1.rays[0][i], legs[i]);
     EXPECT_EQ(sp1.pivotray[0], nullptr);
     EXPECT_EQ(log(), "\n***\nOUT OF MEMORY\n***\n");
+}
+
+namespace {
+
+// Plexas of degrees 2, 3 and 5 with one critical point, and a cubic with two,
+// lifted `lifts` times from their initial legs.  The coefficients were read
+// with the lift that built every candidate root from its angle.
+struct LiftCase {
+    long degree;
+    int crit_pts;
+    long n11, n12, den1, n21, n22, den2;
+    int lifts;
+    complex first, second;  // C (and 0), or A and B
+};
+const LiftCase kLiftCases[] = {
+    {2, 1, 1, 4, 6, 0, 0, 1, 40, {-1.0000000000004994, 1.4349747017061836e-12}, {0, 0}},
+    {2, 1, 1, 8, 14, 0, 0, 1, 60, {-0.12256118784936949, 0.74486177414626342}, {0, 0}},
+    {3, 1, 1, 9, 24, 0, 0, 1, 40, {3.3919014138328372e-15, 1}, {0, 0}},
+    {5, 1, 1, 7, 30, 0, 0, 1, 40, {0.70710678118654868, 0.70710678118654635}, {0, 0}},
+    {3,
+     2,
+     1,
+     4,
+     9,
+     5,
+     8,
+     9,
+     45,
+     {2.598076211353316, -1.5317281525409271e-14},
+     {-1.0749703403909676e-11, 2.3314683517128287e-15}},
+};
+
+void start_plexa(const LiftCase &c) {
+    d = c.degree;
+    sp.Num_Crit_Pts = c.crit_pts;
+    plexa_init(&sp, c.degree, c.n11, c.n12, c.den1, c.n21, c.n22, c.den2);
+    setABC();
+}
+
+// Nodes agree to 1e-13 of their size: the far nodes lie near radius 1000,
+// where one unit in the last place of an angle-built root is already 1e-13.
+void expect_same_leg(const ray *got, const ray *want, const std::string &where) {
+    std::vector<complex> a = positions(got), b = positions(want);
+    ASSERT_EQ(a.size(), b.size()) << where;
+    for (size_t i = 0; i < a.size(); ++i) {
+        double tol = 1e-13 * std::max(1.0, c_abs(b[i]));
+        ASSERT_LE(c_abs(c_sub(a[i], b[i])), tol) << where << " node " << i;
+    }
+}
+
+}  // namespace
+
+TEST_F(Lifting, AlgebraicRootsLiftEveryLegAsTheAngleBuiltOnes) {
+    for (const LiftCase &c : kLiftCases) {
+        if (c.crit_pts != 1) continue;  // the cubic's roots come from cubic_roots as before
+        engine_reset_globals();
+        start_plexa(c);
+        for (int step = 0; step < c.lifts; step += 7) {
+            // Every leg of the plexa as it stands, lifted both ways.
+            for (long i = 2; i < sp.length[0]; ++i) {
+                ray *got = lift_ray(sp.rays[0][i], sp.num[0][i - 1], sp.den[0], 1);
+                ray *want = lift_ray_by_angles(sp.rays[0][i], sp.num[0][i - 1], sp.den[0]);
+                expect_same_leg(got, want,
+                                "degree " + std::to_string(c.degree) + " step " +
+                                    std::to_string(step) + " leg " + std::to_string(i));
+                free_ray(got);
+                free_ray(want);
+            }
+            for (int k = 0; k < 7; ++k) {
+                lift_plexa(&sp);
+                setABC();
+            }
+        }
+    }
+}
+
+TEST_F(Lifting, CoefficientsAfterManyLiftsAreThoseOfTheAngleBuiltRoots) {
+    for (const LiftCase &c : kLiftCases) {
+        engine_reset_globals();
+        start_plexa(c);
+        for (int i = 0; i < c.lifts; ++i) {
+            lift_plexa(&sp);
+            setABC();
+        }
+        complex first = c.crit_pts == 1 ? C : A, second = c.crit_pts == 1 ? complex{0, 0} : B;
+        EXPECT_NEAR(first.x, c.first.x, 1e-13) << c.degree << "/" << c.den1;
+        EXPECT_NEAR(first.y, c.first.y, 1e-13) << c.degree << "/" << c.den1;
+        EXPECT_NEAR(second.x, c.second.x, 1e-13) << c.degree << "/" << c.den1;
+        EXPECT_NEAR(second.y, c.second.y, 1e-13) << c.degree << "/" << c.den1;
+    }
 }

@@ -1,5 +1,6 @@
 // Inverse iteration for z^d + C: which points are visited, in which order,
 // how they are plotted and spooled, and how the start point is found.
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/surface.h"
@@ -233,3 +234,68 @@ TEST_F(JuliaTest, NextDrawingStartsAfreshAfterAClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The drawing as it was before the roots were formed algebraically: each
+// child from its angle, atan2 / d plus k steps of kTwoPi / d, and its modulus
+// by pow.  Plots as plot_point does, on its own surface; counts the points.
+struct AngleBuiltDrawing {
+    Surface *surface;
+    long points = 0;
+
+    void visit(complex z, double deriv) {
+        ++points;
+        Pixel p = map_to_canvas(z, XCen, YCen, scale);
+        surface->rop(std::clamp(p.x, -32768, 32767), std::clamp(p.y, -32768, 32767), 2, 1, PenMode,
+                     kColorInk);
+        complex w = c_sub(z, C);
+        double r = std::pow(std::sqrt(w.x * w.x + w.y * w.y), 1.0 / d);
+        double t = (w.x == 0.0 && w.y == 0.0) ? 0.0 : std::atan2(w.y, w.x) / d;
+        deriv = 2.0 * r * deriv;
+        if (deriv == 0.0) deriv = 1.0;
+        if (!(julia_depth > deriv)) return;
+        for (long k = 1; k <= d; ++k) {
+            t = t + kTwoPi / d;
+            visit(polar(r, t), deriv);
+        }
+    }
+};
+
+struct SameDrawingCase {
+    long degree;
+    complex c;
+    double depth;
+};
+
+class SameDrawing : public JuliaTest, public ::testing::WithParamInterface<SameDrawingCase> {};
+
+}  // namespace
+
+// The roots are formed by algebra now; rounding could move a point to the
+// next pixel, and a bound to the other side of the depth.  Neither happens
+// on these drawings: the same number of points and the same pixels.
+TEST_P(SameDrawing, AsWhenEveryChildCameFromItsAngle) {
+    const SameDrawingCase &c = GetParam();
+    unicritical(c.degree, c.c);
+    julia_depth = c.depth;
+    Surface now(kMainCanvasSide, kMainCanvasSide), before(kMainCanvasSide, kMainCanvasSide);
+    pw = &now;
+    DoJulia();
+    pw = nullptr;
+    AngleBuiltDrawing reference{&before};
+    reference.visit(repelling_fx_pt(), 1.0);
+    EXPECT_EQ(julia_points_visited, reference.points);
+    long differ = 0;
+    for (long k = 0; k < static_cast<long>(kMainCanvasSide) * kMainCanvasSide; ++k)
+        differ += now.bits()[k] != before.bits()[k];
+    EXPECT_EQ(differ, 0) << "pixels that differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SameDrawing,
+                         ::testing::Values(
+                             // The rabbit at depth 50000: about three million points.
+                             SameDrawingCase{2, {-0.12256116687665, 0.74486176661974}, 50000.0},
+                             SameDrawingCase{2, {-1, 0}, 20000.0},
+                             SameDrawingCase{3, {0.3, 0.5}, 2000.0},
+                             SameDrawingCase{5, {0.5, 0.2}, 300.0}));
