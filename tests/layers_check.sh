@@ -22,7 +22,7 @@ allowed() {
     mating) echo "engine mating" ;;
     commands) echo "engine graphics explorer mating commands" ;;
     tools) echo "engine graphics explorer mating commands tools" ;;
-    bench) echo "engine graphics explorer mating commands tools bench" ;;
+    bench) echo "engine graphics explorer mating commands tools bench tests" ;;
     qtkit) echo "engine graphics qtkit" ;;
     explorer/window) echo "engine graphics explorer mating commands qtkit explorer/window" ;;
     ui) echo "engine graphics explorer mating commands qtkit explorer/window ui" ;;
