@@ -105,8 +105,8 @@ bool seed_critical_orbit(const plexa *p, CriticalOrbit *out) {
     // The critical value of orbit k: its first image, or the point it closes
     // onto when it has none.
     auto value_foot = [&](int k) {
-        OrbitPointRef at = o.rel.images[k] > 0 ? OrbitPointRef{k, 1} : o.rel.closes_on[k];
-        return foot(p, at.orbit, leg_index_of(at));
+        if (o.rel.images[k] > 0) return foot(p, k, 2);
+        return foot(p, o.rel.closes_on[k].orbit, o.rel.closes_on_leg[k]);
     };
     if (o.rel.orbits == 1) {
         o.param[0] = value_foot(0);

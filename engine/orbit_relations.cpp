@@ -1,5 +1,7 @@
 #include "engine/orbit_relations.h"
 
+#include "engine/exact_int.h"
+
 bool orbit_relations_of(const plexa *p, OrbitRelations *out) {
     int orbits = p->Num_Crit_Pts;
     if (orbits != 1 && orbits != 2) return false;
@@ -17,6 +19,13 @@ bool orbit_relations_of(const plexa *p, OrbitRelations *out) {
         if (pivot < 0 || pivot >= p->length[row]) return false;
         rel.images[k] = static_cast<int>(len - 2);
         rel.closes_on[k] = {row, pivot <= 1 ? 0 : static_cast<int>(pivot - 1)};
+        rel.closes_on_leg[k] = pivot;
+    }
+    if (orbits == 2) {
+        for (long i = 2; i < p->length[0]; ++i)
+            for (int j = 0; j < 2; ++j)
+                if (same_fraction(p->num[0][i], p->den[0], p->num[1][j], p->den[1]))
+                    rel.through_other_critical = true;
     }
     *out = rel;
     return true;

@@ -14,18 +14,26 @@ struct OrbitPointRef {
 };
 
 struct OrbitRelations {
-    int orbits = 0;              // 1: z^d + C; 2: z^3 + A z + B
-    int degree = 2;              // d, or 3 for the cubic
-    int images[2] = {0, 0};      // n_k: images 1..n_k of critical point k
-    OrbitPointRef closes_on[2];  // P(image n_k), or P(critical point) when
-                                 // n_k is 0, equals this point
+    int orbits = 0;                       // 1: z^d + C; 2: z^3 + A z + B
+    int degree = 2;                       // d, or 3 for the cubic
+    int images[2] = {0, 0};               // n_k: images 1..n_k of critical point k
+    OrbitPointRef closes_on[2];           // P(image n_k), or P(critical point) when
+                                          // n_k is 0, equals this point
+    long closes_on_leg[2] = {0, 0};       // the pivot: the leg of that point (in
+                                          // row closes_on[k].orbit) the angles name
+    bool through_other_critical = false;  // an angle of orbit 0 is a critical
+                                          // angle of orbit 1
 };
 
 // Reads the relations off the plexa: leg i >= 2 of row k stands for image
 // i - 1 of critical point k, legs 0 and 1 for the critical point, and the
 // pivot names the point the orbit closes onto (a point of orbit 0 when the
 // second orbit hits the first).  False for a plexa without legs, one with
-// Num_Crit_Pts other than 1 or 2, or a cubic of degree other than 3.
+// Num_Crit_Pts other than 1 or 2, or a cubic of degree other than 3.  When
+// orbit 0 passes through the second critical point (one of its angles is a
+// critical angle of orbit 1) the relations do not say so; the flag tells.  When
+// orbit 0 passes through the second critical point (one of its angles is a
+// critical angle of orbit 1) the relations do not say so; the flag tells.
 bool orbit_relations_of(const plexa *p, OrbitRelations *out);
 
 // The plexa leg that stands for a point: row and index in p->rays.

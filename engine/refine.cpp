@@ -26,6 +26,13 @@ Refinement refine_plexa(const plexa *p) {
         out.reason = "the plexa has no complete legs to refine";
         return out;
     }
+    if (orbit.rel.through_other_critical) {
+        // The true answer is a double root of the relations there: Newton's
+        // method would creep towards it and stop near the square root of
+        // the rounding.
+        out.reason = "the first critical orbit passes through the second critical point";
+        return out;
+    }
     for (int k = 0; k < orbit.rel.orbits; ++k) {
         out.preperiod[k] = critical_value_preperiod(orbit.rel, k);
         out.period[k] = critical_value_period(orbit.rel, k);

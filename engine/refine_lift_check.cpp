@@ -54,12 +54,21 @@ complex lifted_foot(const CriticalOrbit &o, const ray *source, long num, long de
     return z;
 }
 
-// The point a lift of the plexa's leg i of row k comes from.
-OrbitPointRef source_of(const CriticalOrbit &o, int k, long i) {
+// The point a lift of the plexa's leg i of row k comes from, and its leg:
+// the critical value's leg for legs 0 and 1, leg i + 1, the pivot leg for the
+// last.
+struct Source {
+    OrbitPointRef point;
+    const ray *leg;
+};
+
+Source source_of(const plexa *p, const CriticalOrbit &o, int k, long i) {
     int n = o.rel.images[k];
-    if (i <= 1) return n > 0 ? OrbitPointRef{k, 1} : o.rel.closes_on[k];
-    if (i - 1 < n) return {k, static_cast<int>(i)};
-    return o.rel.closes_on[k];
+    OrbitPointRef closing = o.rel.closes_on[k];
+    const ray *pivot_leg = p->rays[closing.orbit][o.rel.closes_on_leg[k]];
+    if (i <= 1) return n > 0 ? Source{{k, 1}, p->rays[k][2]} : Source{closing, pivot_leg};
+    if (i - 1 < n) return {{k, static_cast<int>(i)}, p->rays[k][i + 1]};
+    return {closing, pivot_leg};
 }
 
 void say(std::string *why, const char *fmt, int k, long i, double a, double b) {
@@ -76,10 +85,9 @@ bool legs_land_on_their_points(const plexa *p, const CriticalOrbit &o, const Orb
     for (int k = 0; k < o.rel.orbits; ++k) {
         for (long i = 0; i < p->length[k]; ++i) {
             OrbitPointRef own = {k, i <= 1 ? 0 : static_cast<int>(i - 1)};
-            OrbitPointRef from = source_of(o, k, i);
-            const ray *source = p->rays[from.orbit][leg_index_of(from)];
-            complex to = orbit_point(o, from);
-            complex z = lifted_foot(o, source, p->num[k][i], p->den[k], to);
+            Source from = source_of(p, o, k, i);
+            complex to = orbit_point(o, from.point);
+            complex z = lifted_foot(o, from.leg, p->num[k][i], p->den[k], to);
             int at = pts.index_of(own);
             double miss = c_abs(c_sub(z, pts.at[at]));
             double trust = kTrustFraction * pts.separation[at];

@@ -5,6 +5,9 @@
 
 namespace {
 
+// The largest move of one unknown in one step.
+constexpr double kLongestMove = 0.25;
+
 // A change written as a + b[0] dp0 + b[1] dp1 in the parameters' changes.
 struct Affine {
     complex a;
@@ -42,6 +45,19 @@ Affine minus(Affine x, const Affine &y) {
 
 complex evaluate(const Affine &x, const complex dp[2]) {
     return c_add(x.a, c_add(c_mul(x.b[0], dp[0]), c_mul(x.b[1], dp[1])));
+}
+
+// a / b by Smith's method: the derivatives along a long chain reach 1e100
+// and more, whose squares (as c_div forms them) would overflow.
+complex quotient(complex a, complex b) {
+    if (std::fabs(b.x) >= std::fabs(b.y)) {
+        double r = b.y / b.x;
+        double t = b.x + b.y * r;
+        return {(a.x + a.y * r) / t, (a.y - a.x * r) / t};
+    }
+    double r = b.x / b.y;
+    double t = b.y + b.x * r;
+    return {(a.x * r + a.y) / t, (a.y * r - a.x) / t};
 }
 
 struct Workspace {
@@ -82,31 +98,37 @@ double newton_step(CriticalOrbit *o, Workspace *w) {
     }
     complex dp[2] = {{0, 0}, {0, 0}};
     if (np == 1) {
-        dp[0] = c_div(c_neg(closing[0].a), closing[0].b[0]);
+        dp[0] = quotient(c_neg(closing[0].a), closing[0].b[0]);
     } else {
         complex det =
             c_sub(c_mul(closing[0].b[0], closing[1].b[1]), c_mul(closing[0].b[1], closing[1].b[0]));
         complex r0 = c_neg(closing[0].a);
         complex r1 = c_neg(closing[1].a);
-        dp[0] = c_div(c_sub(c_mul(r0, closing[1].b[1]), c_mul(closing[0].b[1], r1)), det);
-        dp[1] = c_div(c_sub(c_mul(closing[0].b[0], r1), c_mul(r0, closing[1].b[0])), det);
+        dp[0] = quotient(c_sub(c_mul(r0, closing[1].b[1]), c_mul(closing[0].b[1], r1)), det);
+        dp[1] = quotient(c_sub(c_mul(closing[0].b[0], r1), c_mul(r0, closing[1].b[0])), det);
     }
+    // Along a long chain the linear prediction of the far images multiplies
+    // the change of the parameters by their derivatives (1e15 and more), far
+    // beyond where it holds: a step is shortened so no unknown moves more
+    // than kLongestMove, which leaves the steps near the answer whole.
     double largest = 0.0;
     auto note = [&largest](complex z) {
         double m = c_abs(z);
         if (!(m <= largest)) largest = m;  // NaN sticks
     };
+    for (int k = 0; k < o->rel.orbits; ++k)
+        for (size_t i = 0; i < o->image[k].size(); ++i) note(evaluate(w->change[k][i], dp));
+    for (int m = 0; m < np; ++m) note(dp[m]);
+    if (!std::isfinite(largest)) return largest;
+    double shorten = largest > kLongestMove ? kLongestMove / largest : 1.0;
     for (int k = 0; k < o->rel.orbits; ++k) {
         for (size_t i = 0; i < o->image[k].size(); ++i) {
-            complex d = evaluate(w->change[k][i], dp);
-            note(d);
+            complex d = c_scale(evaluate(w->change[k][i], dp), shorten);
             o->image[k][i] = c_add(o->image[k][i], d);
         }
     }
-    for (int m = 0; m < np; ++m) {
-        note(dp[m]);
-        o->param[m] = c_add(o->param[m], dp[m]);
-    }
+    for (int m = 0; m < np; ++m) o->param[m] = c_add(o->param[m], c_scale(dp[m], shorten));
+    largest *= shorten;
     return largest;
 }
 
