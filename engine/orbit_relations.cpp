@@ -31,10 +31,6 @@ bool orbit_relations_of(const plexa *p, OrbitRelations *out) {
     return true;
 }
 
-int leg_index_of(OrbitPointRef point) {
-    return point.index == 0 ? 0 : point.index + 1;
-}
-
 namespace {
 
 // Index of the first point of orbit k's cycle, for an orbit that closes on

@@ -31,14 +31,8 @@ struct OrbitRelations {
 // second orbit hits the first).  False for a plexa without legs, one with
 // Num_Crit_Pts other than 1 or 2, or a cubic of degree other than 3.  When
 // orbit 0 passes through the second critical point (one of its angles is a
-// critical angle of orbit 1) the relations do not say so; the flag tells.  When
-// orbit 0 passes through the second critical point (one of its angles is a
 // critical angle of orbit 1) the relations do not say so; the flag tells.
 bool orbit_relations_of(const plexa *p, OrbitRelations *out);
-
-// The plexa leg that stands for a point: row and index in p->rays.
-// Index 0 stands for legs 0 and 1.
-int leg_index_of(OrbitPointRef point);
 
 // Preperiod and period of critical value k (the image 1, or the point the
 // orbit closes onto when there is none) under P, as the angles give them:
