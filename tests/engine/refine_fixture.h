@@ -8,7 +8,9 @@
 #include "engine/thurston_step.h"
 
 // The main plexa of z^2 + C for the angle n/dn, read off, lifted `lifts` times.
+// Any legs sp held are released first.
 inline void start_quadratic(long n, long dn, int lifts = 0) {
+    free_plexa(&sp);
     d = 2;
     sp.Num_Crit_Pts = 1;
     plexa_init(&sp, 2, n, n + dn, 2 * dn, 0, 0, 1);
@@ -18,6 +20,7 @@ inline void start_quadratic(long n, long dn, int lifts = 0) {
 
 // The main plexa of the cubic with critical angles (a1, a2)/da, (b1, b2)/db.
 inline void start_cubic(long a1, long a2, long da, long b1, long b2, long db, int lifts = 0) {
+    free_plexa(&sp);
     d = 3;
     sp.Num_Crit_Pts = 2;
     plexa_init(&sp, 3, a1, a2, da, b1, b2, db);
