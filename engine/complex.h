@@ -1,7 +1,7 @@
 // Complex numbers with this program's own angle and root conventions.
 //
 // `complex` is a plain pair of doubles.  Angles come from c_arg, which lies in
-// [0, 2*pi) with the truncated two pi below, and every root is built from that
+// [0, 2*pi), and every root is built from that
 // angle, so the branch choices of lifting and of the cubic solver are fixed:
 // c_sqrt has angle in [0, pi), c_cbrt in [0, 2*pi/3), and c_root(a, d, k)
 // counts the d roots counter-clockwise from angle c_arg(a)/d.
@@ -16,10 +16,13 @@ struct complex {
     double y;  // imaginary part
 };
 
-// Two pi and pi as the program writes them (truncated, not M_PI): every turn
-// to radian conversion and every root offset uses these exact doubles.
-constexpr double kTwoPi = 6.28318530717958;
-constexpr double kPi = 3.14159265358979;
+// Two pi and pi to full double precision (the nearest doubles).  Every turn
+// to radian conversion and every root offset uses them; the truncated
+// 6.28318530717958 once used here left an error of 6e-15 in every angle, a
+// floor of about 1e-14 under every answer and a spurious imaginary part for
+// real parameters.
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kPi = 3.141592653589793;
 
 // (r cos theta, r sin theta); theta in radians.
 complex polar(double r, double theta);

@@ -80,3 +80,21 @@ void goingson_reset() {
     current_context = nullptr;
     at_line_start = kStartAtLineStart;
 }
+
+namespace {
+void discard_sink(const char *, void *) {}
+}  // namespace
+
+GoingsOnMute::GoingsOnMute()
+    : sink_(current_sink), context_(current_context), at_line_start_(at_line_start) {
+    std::memcpy(strng_, strng, sizeof strng_);
+    current_sink = discard_sink;
+    current_context = nullptr;
+}
+
+GoingsOnMute::~GoingsOnMute() {
+    current_sink = sink_;
+    current_context = context_;
+    at_line_start = at_line_start_;
+    std::memcpy(strng, strng_, sizeof strng_);
+}

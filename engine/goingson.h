@@ -40,4 +40,22 @@ const std::string &goingson_memory();
 // Empties the memory buffer and `strng`, and restores the memory sink.
 void goingson_reset();
 
+// While one is alive nothing appended reaches any sink (for engine work done
+// on the side, such as a refined centre for a caller that is not the
+// user's plexa); at its end the sink, `strng` and the line-start state are
+// what they were.
+class GoingsOnMute {
+  public:
+    GoingsOnMute();
+    ~GoingsOnMute();
+    GoingsOnMute(const GoingsOnMute &) = delete;
+    GoingsOnMute &operator=(const GoingsOnMute &) = delete;
+
+  private:
+    GoingsOnSink sink_;
+    void *context_;
+    bool at_line_start_;
+    char strng_[kStrngSize];
+};
+
 #endif

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/critical_feet.h"
+#include "engine/critical_portrait.h"
 #include "engine/goingson.h"
 #include "engine/lifting.h"
 #include "engine/plexa.h"
@@ -76,6 +78,7 @@ void read_off_unicritical(plexa *p) {
     ray *candidate[2];
     for (int j = 0; j < 2; ++j) candidate[j] = lift_ray(source, p->num[0][j], p->den[0], 1);
     install_critical_legs(p, 0, candidate);
+    mend_critical_feet(p);
 }
 
 bool feet_close(const ray *a, const ray *b) {
@@ -141,10 +144,15 @@ void read_off_cubic(plexa *p) {
             release_candidates(candidate);
         } else {
             apologize();
+            if (critical_chords_cross(p))
+                goingson_append(
+                    "\n The chords of this critical portrait cross: no cubic "
+                    "polynomial has it.");
         }
     }
     install_critical_legs(p, 0, candidate[0]);
     install_critical_legs(p, 1, candidate[1]);
+    mend_critical_feet(p);
 }
 
 // Six decimals, or the exponent form for a value whose fixed form would not
@@ -174,7 +182,10 @@ bool same_landing_point(complex a, complex b) {
 }
 
 void setABC() {
-    plexa *p = &sp;
+    read_off(&sp);
+}
+
+void read_off(plexa *p) {
     int orbits = p->Num_Crit_Pts == 1 ? 1 : p->Num_Crit_Pts == 2 ? 2 : 0;
     if (orbits == 0 || !legs_present(p, orbits)) return;
     LegReportScope report;

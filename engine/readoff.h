@@ -3,6 +3,7 @@
 #define PLEXAS_ENGINE_READOFF_H
 
 #include "engine/complex.h"
+#include "engine/plexa.h"
 
 // Cube-root branch offset for A that last succeeded; kept across plexas.
 extern int shift;
@@ -14,7 +15,13 @@ extern int shift;
 // Short of memory: a critical leg whose lift fails keeps its old value; for
 // the cubic, a failed try keeps A, B and the old critical legs.  One
 // "OUT OF MEMORY" and at most one fill-limit line per call.
+// After installing the critical legs their feet are put exactly on the
+// critical points (mend_critical_feet).  When no branch of A passes the
+// landing test and the portrait's chords cross, a line saying so follows the
+// apology.
 void setABC();
+// setABC on any plexa: the same reading off, writing C (or A, B) and shift.
+void read_off(plexa *p);
 // Appends "\nC = %lf + i %lf" (or "- i" with -C.y when C.y < 0) for one
 // critical point, "\n\nA = ..." and "\nB = ...\n" for two.  A number whose
 // magnitude is 1e100 or more is written with %e instead, so both numbers of a

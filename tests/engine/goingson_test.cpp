@@ -60,3 +60,17 @@ TEST_F(GoingsOn, LineStartFollowsTheLastCharacterAppended) {
     goingson_reset();
     EXPECT_TRUE(goingson_at_line_start());
 }
+
+TEST(GoingsOnMuteTest, DropsTextAndRestoresTheSinkAndStrng) {
+    goingson_reset();
+    goingson_printf("\nbefore %d", 1);
+    {
+        GoingsOnMute mute;
+        goingson_printf("\nhidden %d", 2);
+        EXPECT_STREQ(strng, "\nhidden 2");
+    }
+    EXPECT_STREQ(strng, "\nbefore 1");
+    goingson_append("\nafter");
+    EXPECT_EQ(goingson_memory(), "\nbefore 1\nafter");
+    goingson_reset();
+}

@@ -81,7 +81,10 @@ TEST_F(ReadOff, NoLandingBranchApologisesOnceAndKeepsTheThirdTry) {
     build_cubic(1, 4, 9, 2, 5, 9);  // crossing chords: no cubic realises them
     goingson_reset();
     setABC();
-    EXPECT_EQ(log(), kApology);
+    // The apology, unchanged, then the reason: these chords cross.
+    EXPECT_EQ(log(),
+              std::string(kApology) +
+                  "\n The chords of this critical portrait cross: no cubic polynomial has it.");
     EXPECT_EQ(shift, 0);
     complex cv1 = sp.rays[0][2]->ray->node;
     complex cv2 = sp.rays[1][2]->ray->node;

@@ -61,8 +61,13 @@ TEST_F(JuliaTest, DegreeThreeKeepsTheFactorTwoSoElevenLevels) {
 }
 
 TEST_F(JuliaTest, RecordsFollowTheVisitingOrderWithThePrincipalRootLast) {
-    // Start at -1; its preimages are -i (2 pi / 2 past the principal root i)
-    // and then i.  The first branch goes on down from -i: e^(3 pi i/4), ...
+    // Start at -1, the other preimage of the fixed point 1.  Computed, it lies
+    // just below the real axis (about -6e-16 i: the angle pi, now the nearest
+    // double, plus the 7e-16 left of the start's angle after 50 halvings), so
+    // the principal root (plain atan2) is -i and the preimages come as i
+    // (2 pi / 2 past it) and then -i.  With the truncated two pi of old the
+    // point lay just above the axis and the order was -i, i.  The first branch
+    // goes on down from i: e^(5 pi i/4), e^(pi i/4).
     unicritical(2, {0.0, 0.0});
     julia_depth = 4.5;  // levels 0, 1, 2: 1 + 2 + 4 points
     start_spool();
@@ -70,7 +75,7 @@ TEST_F(JuliaTest, RecordsFollowTheVisitingOrderWithThePrincipalRootLast) {
     std::vector<SpooledPoint> points = visited_points();
     ASSERT_EQ(points.size(), 7u);
     const double h = std::sqrt(0.5);
-    const complex expected[7] = {{-1, 0}, {0, -1}, {-h, h}, {h, -h}, {0, 1}, {-h, -h}, {h, h}};
+    const complex expected[7] = {{-1, 0}, {0, 1}, {-h, -h}, {h, h}, {0, -1}, {-h, h}, {h, -h}};
     for (int i = 0; i < 7; ++i) {
         Pixel p = map_to_canvas(expected[i], XCen, YCen, scale);
         EXPECT_NEAR(points[i].x, p.x, 1) << "point " << i;

@@ -1,0 +1,67 @@
+// Converge: lift the main plexa until the polynomial stops changing, trying
+// refinement on the way; the first verified refinement ends the work.
+#ifndef PLEXAS_ENGINE_CONVERGE_H
+#define PLEXAS_ENGINE_CONVERGE_H
+
+#include <string>
+
+#include "engine/complex.h"
+#include "engine/refine.h"
+
+struct ConvergeSettings {
+    double tolerance = 1e-10;  // lifting stops when the change of C (or the
+                               // larger change of A and B) is below this
+    long max_lifts = 100000;   // and in any case after this many lifts
+    bool refine = true;        // try refinement on the way
+    long first_try = 0;        // lifts before the first try; later tries come
+                               // at doubling counts (1, 2, 4, 8, ... from 0)
+};
+
+// What the progress callback is told after each lift.
+struct ConvergeProgress {
+    long lifts;     // lifts made so far in this run
+    double change;  // change of the coefficients by the last lift
+};
+// Called after every lift; returning false stops the work (a window pumps
+// its events here and returns false after a click on the canvas).
+using ConvergeCallback = bool (*)(const ConvergeProgress &progress, void *context);
+
+enum class ConvergeVerdict {
+    Verified,     // a refinement was verified; the coefficients are exact
+    Converged,    // the change fell below the tolerance; no refinement verified
+    LiftLimit,    // max_lifts made, the change still above the tolerance
+    Stopped,      // the callback stopped it
+    ChordsCross,  // a cubic portrait whose chords cross: no polynomial has it
+    Refused,      // bad settings or no plexa to lift: nothing was done
+};
+
+struct ConvergeResult {
+    ConvergeVerdict verdict = ConvergeVerdict::Refused;
+    std::string reason;        // a sentence for the user: how it ended
+    long lifts = 0;            // lifts made
+    double last_change = 0.0;  // change by the last lift (0 when none)
+    double contraction = 0.0;  // measured change ratio per lift (geometric
+                               // mean over up to the last 8 lifts; 0 if unknown)
+    double error_bound = 0.0;  // unrefined: last_change * r / (1 - r), infinite
+                               // for r >= 1 or unknown; verified: Newton's
+                               // last correction
+    bool chords_cross = false;
+    int tries = 0;             // refinements tried
+    long verified_after = -1;  // lifts made before the verified try
+    Refinement refinement;     // the last refinement tried
+    complex C = {0, 0};        // the result: refined when verified,
+    complex A = {0, 0};        // otherwise as last read off
+    complex B = {0, 0};
+};
+
+// Works on the main plexa sp and the current polynomial: lifts with
+// lift_and_read_off (reading and writing sp, C, A, B, shift; the reading off
+// writes its own log lines), and after a verified refinement sets C (or A
+// and B) to the refined values.  A tolerance that is not a positive finite
+// number, a lift limit below 1, or a plexa without legs: verdict Refused,
+// nothing changed.  A cubic whose critical chords cross: ChordsCross at
+// once, nothing lifted, never refined.  `progress` may be null.
+ConvergeResult converge_plexa(const ConvergeSettings &settings, ConvergeCallback progress,
+                              void *context);
+
+#endif
