@@ -117,7 +117,6 @@ void BM_MateFromAngles(benchmark::State &state) {
         benchmark::DoNotOptimize(r.v1);
     }
     state.SetLabel(p.name);
-    state.counters["plexa lifts"] = r.centre[0].lifts + r.centre[1].lifts;
 }
 BENCHMARK(BM_MateFromAngles)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -56,11 +56,6 @@ void goingson_set_sink(GoingsOnSink sink, void *context) {
     current_context = context;
 }
 
-GoingsOnSink goingson_sink(void **context) {
-    *context = current_context;
-    return current_sink;
-}
-
 void goingson_stdout_sink(const char *text, void *) {
     std::fputs(text, stdout);
 }

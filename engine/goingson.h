@@ -23,9 +23,6 @@ void goingson_printf(const char *fmt, ...) __attribute__((format(printf, 1, 2)))
 
 // Replaces the sink; a null sink restores the memory sink.
 void goingson_set_sink(GoingsOnSink sink, void *context);
-// The current sink and (in *context) its context, so that an operation can
-// divert the log for a while and put the sink back.
-GoingsOnSink goingson_sink(void **context);
 // Ready-made sink that writes to standard output (context ignored).
 void goingson_stdout_sink(const char *text, void *context);
 

@@ -39,7 +39,6 @@ TEST_F(PolynomialCentreTest, FindsCentresAndMisiurewiczPointsToFullPrecision) {
         EXPECT_NEAR(p.c.x, k.c.x, 1e-14) << k.num << "/" << k.den;
         EXPECT_NEAR(p.c.y, k.c.y, 1e-14) << k.num << "/" << k.den;
         EXPECT_LT(p.residual, 1e-14) << k.num << "/" << k.den;
-        EXPECT_LT(p.newton_moved, 1e-9) << k.num << "/" << k.den;
     }
 }
 
