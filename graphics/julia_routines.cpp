@@ -192,22 +192,31 @@ complex repelling_fx_pt() {
     return polar(root_modulus(w), root_angle(w) + kTwoPi / d);
 }
 
+// The other square root is the principal one turned by half a turn, by the
+// same table entry polar(1, kTwoPi / 2) that higher degrees use.
+const complex kHalfTurn = polar(1.0, kTwoPi / 2);
+
 void InverseImage(complex z, double deriv) {
     visit(z);
     complex w = c_sub(z, C);
-    double r = 0.0;
-    complex principal;
     if (d == 2) {
-        // Degree 2 by the real square-root formula: |w|^(1/2) and the root
-        // of argument atan2 / 2 with no pow, atan2, sine or cosine.
-        r = std::sqrt(std::sqrt(w.x * w.x + w.y * w.y));
-        principal = principal_sqrt(w);
-    } else {
-        r = root_modulus(w);
-        // z = C: angle 0 (atan2 of a signed zero could give -pi).
-        double t = (w.x == 0.0 && w.y == 0.0) ? 0.0 : root_angle(w);
-        principal = polar(r, t);
+        // Degree 2 by the real square-root formula, and the root only when
+        // the bound lets the drawing descend (most points are leaves).
+        const double m = std::sqrt(w.x * w.x + w.y * w.y);
+        deriv = 2.0 * std::sqrt(m) * deriv;
+        if (deriv == 0.0) deriv = 1.0;
+        if (!may_descend(deriv)) return;
+        const complex principal = principal_sqrt_with_modulus(w, m);
+        ++current_level;
+        InverseImage(c_mul(principal, kHalfTurn), deriv);
+        if (Jfinished == 0) InverseImage(principal, deriv);
+        --current_level;
+        return;
     }
+    const double r = root_modulus(w);
+    // z = C: angle 0 (atan2 of a signed zero could give -pi).
+    const double t = (w.x == 0.0 && w.y == 0.0) ? 0.0 : root_angle(w);
+    const complex principal = polar(r, t);
     deriv = 2.0 * r * deriv;
     if (deriv == 0.0) deriv = 1.0;
     if (!may_descend(deriv)) return;
