@@ -211,8 +211,8 @@ struct Parser {
             } else if (a == "--max-lifts") {
                 if (!count("--max-lifts", o.mate_max_pullbacks)) return false;
                 if (o.mate_max_pullbacks < 1)
-                    return fail("--max-lifts '0'", "expected a whole number 1.." +
-                                                       std::to_string(kMaxLiftCount));
+                    return fail("--max-lifts '0'",
+                                "expected a whole number 1.." + std::to_string(kMaxLiftCount));
             } else if (a == "--json") {
                 o.json = true;
             } else if (a == "--expansion") {
@@ -241,7 +241,8 @@ struct Parser {
         }
         for (const char *setting : {"--until", "--max-lifts"})
             if (was_given(setting))
-                return fail(setting, std::string(setting) + " goes with --mate; see plexa-batch --help");
+                return fail(setting,
+                            std::string(setting) + " goes with --mate; see plexa-batch --help");
         if (expansion && cubic) return fail("--cubic", "cannot be combined with --expansion");
         if (cubic) return cubic_args(positional);
         if (expansion) return expansion_args(positional);
