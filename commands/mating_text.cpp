@@ -15,8 +15,9 @@ std::string number_text(double v) {
 }
 
 std::string complex_text(complex z, std::string (*part)(double)) {
+    // Adding 0 turns a negative zero (as 1/z makes of a real z) into +0.
     const bool below = z.y < 0;
-    return part(z.x) + (below ? " - i " : " + i ") + part(below ? -z.y : z.y);
+    return part(z.x + 0.0) + (below ? " - i " : " + i ") + part(std::fabs(z.y));
 }
 
 std::string exact_text(double v) {
