@@ -4,14 +4,8 @@
 
 #include "graphics/canvas_state.h"
 #include "graphics/julia_routines.h"
-#include "graphics/main_spool.h"
 
 namespace {
-
-// The program's start mapping for pictures with no display.
-constexpr int kPictureScale = 200;
-constexpr int kPictureXCen = 350;
-constexpr int kPictureYCen = 400;
 
 struct Drawing {
     QuadraticMap map;
@@ -62,17 +56,7 @@ bool draw_mating_julia(const QuadraticMap &m, bool from_infinity, long max_point
     return julia_draw_with(draw_from_start, &dr, max_points);
 }
 
-MatingJuliaPicture mating_julia_picture(const QuadraticMap &m, const std::string &path,
-                                        double depth) {
-    MatingJuliaPicture r;
-    scale = kPictureScale;
-    XCen = kPictureXCen;
-    YCen = kPictureYCen;
-    julia_depth = depth;
-    if (!ps_spool_start(path.c_str(), &r.reason)) return r;
-    r.complete = draw_mating_julia(m, false, kJuliaBatchPointLimit);
-    r.points = julia_points_visited;
-    r.pixels = julia_pixels_plotted;
-    r.written = ps_spool_stop(&r.reason);
-    return r;
+JuliaPicture mating_julia_picture(const QuadraticMap &m, const std::string &path, double depth) {
+    return spooled_julia_picture(
+        path, depth, [&m] { return draw_mating_julia(m, false, kJuliaBatchPointLimit); });
 }

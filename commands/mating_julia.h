@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "commands/julia.h"
 #include "mating/quadratic_map.h"
 
 // The spherical derivative |R'(z)| (1 + |z|^2) / (1 + |R(z)|^2) at z, in
@@ -26,17 +27,8 @@ double spherical_derivative(const QuadraticMap &m, SpherePoint z);
 bool draw_mating_julia(const QuadraticMap &m, bool from_infinity, long max_points = 0);
 
 // The picture with no display (plexa-batch): J(R) at depth `depth` spooled
-// to `path` at the program's start mapping (scale 200, origin at pixel
-// (350, 400); sets scale, XCen, YCen, julia_depth), stopped after
-// kJuliaBatchPointLimit points.
-struct MatingJuliaPicture {
-    bool written = false;  // false: `reason` says why the file failed
-    std::string reason;
-    long points = 0;
-    long pixels = 0;
-    bool complete = false;  // the bounds ended it, not the point limit
-};
-MatingJuliaPicture mating_julia_picture(const QuadraticMap &m, const std::string &path,
-                                        double depth);
+// to `path` as julia_picture spools the polynomial's (spooled_julia_picture),
+// stopped after kJuliaBatchPointLimit points.
+JuliaPicture mating_julia_picture(const QuadraticMap &m, const std::string &path, double depth);
 
 #endif

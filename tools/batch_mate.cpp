@@ -9,6 +9,7 @@
 #include "commands/mating_text.h"
 #include "engine/goingson.h"
 #include "explorer/explorer_state.h"
+#include "tools/batch_pictures.h"
 
 namespace {
 
@@ -63,24 +64,13 @@ nlohmann::json result_json(const MatingResult &r, const BatchOptions &o) {
 
 bool write_julia(const MatingResult &r, const BatchOptions &o, std::string &report,
                  nlohmann::json &json, std::string &err) {
-    const std::string named = "plexa-batch: --julia '" + o.julia_file + "': ";
     if (!mating_has_map(r)) {
-        err = named + "the mating gives no map to draw\n";
+        err = "plexa-batch: --julia '" + o.julia_file + "': the mating gives no map to draw\n";
         return false;
     }
-    const MatingJuliaPicture picture = mating_julia_picture(r.map, o.julia_file, o.julia_depth);
-    if (!picture.written) {
-        err = named + picture.reason + "\n";
-        return false;
-    }
-    report = "\nJulia set of R: " + std::to_string(picture.points) + " points" +
-             (picture.complete ? "" : " (stopped at the point limit)") + " written to " +
-             o.julia_file + "\n";
-    json = {{"file", o.julia_file},
-            {"depth", o.julia_depth},
-            {"points", picture.points},
-            {"pixels", picture.pixels},
-            {"complete", picture.complete}};
+    const JuliaPicture picture = mating_julia_picture(r.map, o.julia_file, o.julia_depth);
+    if (!report_julia_picture(picture, o, report, json, err)) return false;
+    report = "\n" + report;
     return true;
 }
 

@@ -4,45 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "commands/mating_commands.h"
-#include "engine/goingson.h"
-#include "graphics/canvas_state.h"
-#include "graphics/drawing_host.h"
-#include "graphics/graphics_state.h"
-#include "graphics/surface.h"
+#include "tests/commands/mating_fixture.h"
 
-namespace {
-
-class MatingBasins : public ::testing::Test {
+class MatingBasins : public MatingCanvasTest {
   protected:
-    void SetUp() override {
-        graphics_reset_globals();
-        goingson_reset();
-        pw = &canvas_;
-        scale = 200;
-        XCen = 350;
-        YCen = 400;
-    }
-    void TearDown() override {
-        graphics_reset_globals();
-        goingson_reset();
-        drawing_host_reset_globals();
-    }
-    Surface canvas_{300, 200};
+    MatingBasins() : MatingCanvasTest(300, 200) {}
 };
-
-class ClickAfter : public DrawingHost {
-  public:
-    explicit ClickAfter(long n) : n_(n) {}
-    void set_busy(bool) override {}
-    void grab_mouse(bool) override {}
-    bool poll() override { return ++polls_ >= n_; }
-    long polls_ = 0;
-
-  private:
-    long n_;
-};
-
-}  // namespace
 
 TEST(BasinOf, ZSquaredSplitsAtTheUnitCircle) {
     const QuadraticMap square = normal_form_map({{0, 0}, 1}, {{0, 0}, 2});
@@ -101,7 +68,7 @@ TEST_F(MatingBasins, RefusedWithoutTwoPeriodicSidesOrAMap) {
 
 TEST_F(MatingBasins, AClickStopsAfterThePixelInHand) {
     MatingResult r = mate_command({1, 7, 1, 3});
-    ClickAfter host(450);
+    ClickAfterHost host(450);
     drawing_host = &host;
     BasinsOutcome out = draw_mating_basins(r, false);
     EXPECT_TRUE(out.stopped);

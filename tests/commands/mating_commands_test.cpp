@@ -8,33 +8,9 @@
 #include <string>
 
 #include "commands/mating_text.h"
-#include "engine/goingson.h"
-#include "graphics/drawing_host.h"
+#include "tests/commands/mating_fixture.h"
 
 namespace {
-
-class MatingCommands : public ::testing::Test {
-  protected:
-    void SetUp() override { goingson_reset(); }
-    void TearDown() override {
-        goingson_reset();
-        drawing_host_reset_globals();
-    }
-};
-
-// A host whose poll reports a click from its `stop_after`-th call on.
-class CountingHost : public DrawingHost {
-  public:
-    explicit CountingHost(int stop_after) : stop_after_(stop_after) {}
-    void set_busy(bool busy) override { busy_ = busy; }
-    void grab_mouse(bool grab) override { grabbed_ = grab; }
-    bool poll() override { return ++polls_ >= stop_after_; }
-    int polls_ = 0;
-    bool busy_ = false, grabbed_ = false;
-
-  private:
-    int stop_after_;
-};
 
 // The value after `key` in the log as "%.17g + i %.17g" (or "- i").
 bool read_exact(const std::string &log, const std::string &key, double *x, double *y) {
@@ -47,6 +23,8 @@ bool read_exact(const std::string &log, const std::string &key, double *x, doubl
 }
 
 }  // namespace
+
+using MatingCommands = MatingCanvasTest;
 
 TEST_F(MatingCommands, MateLogsStatusMapSixDecimalsFullPrecisionRelations) {
     MatingResult r = mate_command({1, 7, 1, 3});
@@ -114,7 +92,7 @@ TEST_F(MatingCommands, ManyPullbacksContinuesTheSameAnglesOnly) {
 }
 
 TEST_F(MatingCommands, AClickStopsTheRunAndTheHostIsReleased) {
-    CountingHost host(7);
+    ClickAfterHost host(7);
     drawing_host = &host;
     std::string last_status;
     int lines = 0;

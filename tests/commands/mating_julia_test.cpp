@@ -7,46 +7,13 @@
 #include <cmath>
 
 #include "commands/mating_commands.h"
-#include "engine/goingson.h"
-#include "graphics/canvas_state.h"
-#include "graphics/drawing_host.h"
-#include "graphics/graphics_state.h"
 #include "graphics/julia_routines.h"
-#include "graphics/surface.h"
+#include "tests/commands/mating_fixture.h"
 
 namespace {
 
 // z^2: v1 = 0, v2 = inf.
 const QuadraticMap kSquare = normal_form_map({{0, 0}, 1}, {{0, 0}, 2});
-
-class MatingJulia : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        graphics_reset_globals();
-        goingson_reset();
-        pw = &canvas_;
-        scale = 200;
-        XCen = 350;
-        YCen = 400;
-    }
-    void TearDown() override {
-        graphics_reset_globals();
-        goingson_reset();
-    }
-    Surface canvas_{kMainCanvasSide, kMainCanvasSide};
-};
-
-class StopAfter : public DrawingHost {
-  public:
-    explicit StopAfter(long n) : n_(n) {}
-    void set_busy(bool) override {}
-    void grab_mouse(bool) override {}
-    bool poll() override { return ++polls_ >= n_; }
-    long polls_ = 0;
-
-  private:
-    long n_;
-};
 
 // Every ink pixel lies within `slack` pixels of the circle of radius
 // `scale` about (XCen, YCen).
@@ -63,6 +30,8 @@ bool ink_on_circle(const Surface &s, double slack, long *count) {
 }
 
 }  // namespace
+
+using MatingJulia = MatingCanvasTest;
 
 TEST_F(MatingJulia, SphericalDerivativeOfZSquared) {
     EXPECT_DOUBLE_EQ(spherical_derivative(kSquare, {{1, 0}, 1}), 2.0);
@@ -107,7 +76,7 @@ TEST_F(MatingJulia, RabbitWithBasilicaIsDrawnAndStopsAtAClick) {
         for (int dx = -2; dx <= 2; ++dx) near_one += canvas_.pixel(XCen + scale + dx, YCen + dy);
     EXPECT_GT(near_one, 0);
 
-    StopAfter host(100);
+    ClickAfterHost host(100);
     drawing_host = &host;
     draw_mating_julia(r.map, false);
     EXPECT_EQ(Jfinished, 1);
@@ -122,13 +91,13 @@ TEST_F(MatingJulia, PictureGoesToTheSpoolOnlyWhenTheFileOpens) {
     MatingResult r = mate_command({1, 7, 1, 3});
     pw = nullptr;
     const std::string path = ::testing::TempDir() + "/mating_julia_picture.ps";
-    MatingJuliaPicture p = mating_julia_picture(r.map, path, 200);
+    JuliaPicture p = mating_julia_picture(r.map, path, 200);
     EXPECT_TRUE(p.written) << p.reason;
     EXPECT_TRUE(p.complete);
     EXPECT_GT(p.pixels, 100);
     EXPECT_EQ(scale, 200);
     std::remove(path.c_str());
-    MatingJuliaPicture bad = mating_julia_picture(r.map, "/nonexistent/dir/j.ps", 200);
+    JuliaPicture bad = mating_julia_picture(r.map, "/nonexistent/dir/j.ps", 200);
     EXPECT_FALSE(bad.written);
     EXPECT_FALSE(bad.reason.empty());
 }
