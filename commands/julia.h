@@ -2,6 +2,7 @@
 #ifndef PLEXAS_COMMANDS_JULIA_H
 #define PLEXAS_COMMANDS_JULIA_H
 
+#include <functional>
 #include <string>
 
 // "Julia Set": forgets the Mark Orbit highlight (HilightedRay = -1) and draws
@@ -21,5 +22,11 @@ struct JuliaPicture {
     bool complete = false;  // the bounds ended it, not the point limit
 };
 JuliaPicture julia_picture(const std::string &path, double depth);
+
+// The same frame for any inverse-iteration drawing: the start mapping and
+// julia_depth set, `path` opened as the spool, draw() run (it returns
+// whether its bounds ended it), the counters read and the file finished.
+JuliaPicture spooled_julia_picture(const std::string &path, double depth,
+                                   const std::function<bool()> &draw);
 
 #endif

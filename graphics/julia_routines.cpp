@@ -297,3 +297,29 @@ void julia_routines_reset_globals() {
     start_drawing();
     point_limit = kNoPointLimit;
 }
+
+bool julia_draw_with(void (*draw)(void *context), void *context, long max_points) {
+    long saved = point_limit;
+    point_limit = max_points > 0 ? max_points : kNoPointLimit;
+    DrawingHost *host = drawing_host;
+    begin_host(host);
+    start_drawing();
+    draw(context);
+    end_host(host);
+    report_end();
+    bool cut = julia_points_visited >= point_limit && !julia_stopped_stale;
+    point_limit = saved;
+    if (cut)
+        goingson_printf("\nJulia set stopped after %ld points, the limit with no display",
+                        julia_points_visited);
+    return !cut;
+}
+
+void julia_visit_point(complex z, long level) {
+    current_level = level;
+    visit(z);
+}
+
+bool julia_may_descend(double bound) {
+    return may_descend(bound);
+}

@@ -195,6 +195,24 @@ struct Parser {
                 if (!(o.radius > 0) || o.radius > kMaxViewExtent)
                     return fail("--radius '" + std::string(argv[i]) + "'",
                                 "expected a half-side above 0 and at most 1000000");
+            } else if (a == "--mate") {
+                const char *v1 = value("--mate", "N1/D1 N2/D2");
+                if (v1 == nullptr || !fraction_arg(v1, o.mate_angle[0], "--mate N1/D1 N2/D2"))
+                    return false;
+                const char *v2 = value("--mate", "N1/D1 N2/D2");
+                if (v2 == nullptr || !fraction_arg(v2, o.mate_angle[1], "--mate N1/D1 N2/D2"))
+                    return false;
+                o.mate = true;
+            } else if (a == "--until") {
+                if (!real("--until", o.mate_until)) return false;
+                if (!(o.mate_until > 0))
+                    return fail("--until '" + std::string(argv[i]) + "'",
+                                "expected an error bound above 0");
+            } else if (a == "--max-lifts") {
+                if (!count("--max-lifts", o.mate_max_pullbacks)) return false;
+                if (o.mate_max_pullbacks < 1)
+                    return fail("--max-lifts '0'",
+                                "expected a whole number 1.." + std::to_string(kMaxLiftCount));
             } else if (a == "--json") {
                 o.json = true;
             } else if (a == "--expansion") {
@@ -213,6 +231,18 @@ struct Parser {
         if (o.explorer_view != (o.radius > 0))
             return fail(o.explorer_view ? "--center" : "--radius",
                         "--center X,Y and --radius R go together");
+        if (o.mate) {
+            for (const char *other : {"--degree", "--expansion", "--cubic", "--lifts", "--weed",
+                                      "--fill", "--fill-radius", "--ray", "--explorer"})
+                if (was_given(other)) return fail(other, "does not go with --mate");
+            if (!positional.empty())
+                return fail(positional[0], "--mate takes two angles: --mate N1/D1 N2/D2");
+            return true;
+        }
+        for (const char *setting : {"--until", "--max-lifts"})
+            if (was_given(setting))
+                return fail(setting,
+                            std::string(setting) + " goes with --mate; see plexa-batch --help");
         if (expansion && cubic) return fail("--cubic", "cannot be combined with --expansion");
         if (cubic) return cubic_args(positional);
         if (expansion) return expansion_args(positional);
@@ -274,6 +304,12 @@ const char *const kBatchUsage =
     "usage: plexa-batch [--degree D] N/D [options]\n"
     "       plexa-batch --expansion LEADING REPEATING [--degree D] [options]\n"
     "       plexa-batch --cubic N11/D11 N12/D12 N21/D21 N22/D22 [options]\n"
+    "       plexa-batch --mate N1/D1 N2/D2 [--until TOL] [--max-lifts N] [--json]\n"
+    "                   [--julia FILE.ps [--depth X]]\n"
+    "  the mating of two quadratics: pullbacks until the error bound is below TOL\n"
+    "  (default 1e-10), at most N of them (default 3000); --julia draws the map's\n"
+    "  Julia set; exit status 0 for a map (converged or Lattes), 1 when not\n"
+    "  matable, obstructed or stopped\n"
     "options:\n"
     "  --lifts N         lifts of the plexa (default 0)\n"
     "  --weed E          weed distance (default 0.001)\n"

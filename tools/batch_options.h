@@ -3,6 +3,8 @@
 //   plexa-batch [--degree D] N/D
 //   plexa-batch --expansion LEADING REPEATING [--degree D]
 //   plexa-batch --cubic N11/D11 N12/D12 N21/D21 N22/D22
+//   plexa-batch --mate N1/D1 N2/D2 [--until TOL] [--max-lifts N] [--json]
+//               [--julia FILE.ps [--depth X]]
 //   common: --lifts N  --weed E  --fill F  --fill-radius R
 //           --ray N/D [--ray-lifts K]  --json
 //           --julia FILE.ps [--depth X]
@@ -45,6 +47,14 @@ struct BatchOptions {
     bool explorer_view = false;      // --center and --radius given
     double center_x = 0.0, center_y = 0.0, radius = 0.0;
     bool help = false;  // --help: print the usage and exit 0
+    // --mate N1/D1 N2/D2: the mating of the two quadratics of these angles
+    // instead of a plexa; --until and --max-lifts set its stopping rule (the
+    // error bound, the number of pullbacks), --julia draws R's Julia set and
+    // --json gives the result as one object.
+    bool mate = false;
+    Fraction mate_angle[2];
+    double mate_until = 1e-10;
+    long mate_max_pullbacks = 3000;
 };
 
 // The usage text printed by --help.

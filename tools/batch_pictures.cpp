@@ -5,7 +5,11 @@
 
 bool write_julia_picture(const BatchOptions &o, std::string &report, nlohmann::json &json,
                          std::string &error) {
-    const JuliaPicture picture = julia_picture(o.julia_file, o.julia_depth);
+    return report_julia_picture(julia_picture(o.julia_file, o.julia_depth), o, report, json, error);
+}
+
+bool report_julia_picture(const JuliaPicture &picture, const BatchOptions &o, std::string &report,
+                          nlohmann::json &json, std::string &error) {
     if (!picture.written) {
         error = "plexa-batch: --julia '" + o.julia_file + "': " + picture.reason + "\n";
         return false;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "commands/julia.h"
 #include "tools/batch_options.h"
 
 // Spools the legs of sp and the Julia set of the current polynomial to
@@ -18,6 +19,11 @@
 // `json` the figures.
 bool write_julia_picture(const BatchOptions &options, std::string &report, nlohmann::json &json,
                          std::string &error);
+
+// The report and JSON of a spooled Julia picture (either kind): false, with
+// the reason in `error`, when the file was not written.
+bool report_julia_picture(const JuliaPicture &picture, const BatchOptions &options,
+                          std::string &report, nlohmann::json &json, std::string &error);
 
 // Computes the explorer's picture of the options' space and view for the
 // current C and writes it to options.explorer_file.  Same results as above.

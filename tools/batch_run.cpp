@@ -1,5 +1,6 @@
 #include "tools/batch_run.h"
 
+#include "tools/batch_mate.h"
 #include "tools/batch_pictures.h"
 
 #include <cmath>
@@ -63,6 +64,7 @@ std::string final_text() {
 }  // namespace
 
 int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
+    if (o.mate) return run_mate_batch(o, out, err);
     explorer_reset_globals();
     use_distances(o.weed, o.fill, o.fill_radius);
 
