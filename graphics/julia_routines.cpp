@@ -275,19 +275,49 @@ void DoJulia1() {
     report_end();
 }
 
-bool julia_draw_current(long max_points) {
+namespace {
+
+// Runs one drawing under a limit of max_points visited points (<= 0: none),
+// stopped as if clicked when it is reached; says so in the log then.  True
+// unless the limit ended it.
+bool under_point_limit(long max_points, void (*run)(void *), void *context) {
     long saved = point_limit;
     point_limit = max_points > 0 ? max_points : kNoPointLimit;
-    if (sp.Num_Crit_Pts == 1)
-        DoJulia();
-    else
-        DoJulia1();
+    run(context);
     bool cut = julia_points_visited >= point_limit && !julia_stopped_stale;
     point_limit = saved;
     if (cut)
         goingson_printf("\nJulia set stopped after %ld points, the limit with no display",
                         julia_points_visited);
     return !cut;
+}
+
+void draw_current(void *) {
+    if (sp.Num_Crit_Pts == 1)
+        DoJulia();
+    else
+        DoJulia1();
+}
+
+// A caller's recursion framed as DoJulia frames its own.
+struct FramedDrawing {
+    void (*draw)(void *context);
+    void *context;
+};
+void draw_framed(void *p) {
+    const auto *f = static_cast<const FramedDrawing *>(p);
+    DrawingHost *host = drawing_host;
+    begin_host(host);
+    start_drawing();
+    f->draw(f->context);
+    end_host(host);
+    report_end();
+}
+
+}  // namespace
+
+bool julia_draw_current(long max_points) {
+    return under_point_limit(max_points, draw_current, nullptr);
 }
 
 void julia_routines_reset_globals() {
@@ -299,20 +329,8 @@ void julia_routines_reset_globals() {
 }
 
 bool julia_draw_with(void (*draw)(void *context), void *context, long max_points) {
-    long saved = point_limit;
-    point_limit = max_points > 0 ? max_points : kNoPointLimit;
-    DrawingHost *host = drawing_host;
-    begin_host(host);
-    start_drawing();
-    draw(context);
-    end_host(host);
-    report_end();
-    bool cut = julia_points_visited >= point_limit && !julia_stopped_stale;
-    point_limit = saved;
-    if (cut)
-        goingson_printf("\nJulia set stopped after %ld points, the limit with no display",
-                        julia_points_visited);
-    return !cut;
+    FramedDrawing framed = {draw, context};
+    return under_point_limit(max_points, draw_framed, &framed);
 }
 
 void julia_visit_point(complex z, long level) {
