@@ -27,7 +27,7 @@ JuliaPicture julia_picture(const std::string &path, double depth) {
     XCen = kPictureXCen;
     YCen = kPictureYCen;
     julia_depth = depth;
-    if (!ps_spool_start(path.c_str(), &r.reason)) return r;
+    if (!ps_spool_start(path.c_str(), &r.reason, false)) return r;
     draw_plexa(sp, XCen, YCen, scale);
     r.complete = julia_draw_current();
     r.points = julia_points_visited;
