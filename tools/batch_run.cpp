@@ -173,31 +173,32 @@ int lift_ray(const BatchOptions &o, Results &r) {
     return 1;
 }
 
-// Writes the pictures asked for; each failure is told on `err` and in its
-// JSON, and the others are still written.  1 when any failed.
+using PictureWriter = bool (*)(const BatchOptions &, std::string &, nlohmann::json &,
+                               std::string &);
+
+// Writes one picture asked for by `option` into `file`; a failure is told on
+// `err` and in its JSON.  1 when it failed.
+int write_picture(const BatchOptions &o, const char *option, const std::string &file,
+                  PictureWriter writer, nlohmann::json &json, Results &r, std::string &err) {
+    if (file.empty()) return 0;
+    std::string report, error;
+    if (writer(o, report, json, error)) {
+        r.pictures += report;
+        return 0;
+    }
+    json = {{"file", file}, {"error", error}};
+    err += std::string("plexa-batch: ") + option + " '" + shown_text(file) + "': " + error + "\n";
+    return 1;
+}
+
+// Writes the pictures asked for; a failed one does not stop the other.  1
+// when any failed.
 int write_pictures(const BatchOptions &o, Results &r, std::string &err) {
-    int status = 0;
-    if (!o.julia_file.empty()) {
-        std::string report, error;
-        if (write_julia_picture(o, report, r.julia, error)) {
-            r.pictures += report;
-        } else {
-            r.julia = {{"file", o.julia_file}, {"error", error}};
-            err += "plexa-batch: --julia '" + shown_text(o.julia_file) + "': " + error + "\n";
-            status = 1;
-        }
-    }
-    if (!o.explorer_file.empty()) {
-        std::string report, error;
-        if (write_explorer_picture(o, report, r.explorer, error)) {
-            r.pictures += report;
-        } else {
-            r.explorer = {{"file", o.explorer_file}, {"error", error}};
-            err += "plexa-batch: --explorer '" + shown_text(o.explorer_file) + "': " + error + "\n";
-            status = 1;
-        }
-    }
-    return status;
+    const int julia =
+        write_picture(o, "--julia", o.julia_file, write_julia_picture, r.julia, r, err);
+    const int explorer =
+        write_picture(o, "--explorer", o.explorer_file, write_explorer_picture, r.explorer, r, err);
+    return julia | explorer;
 }
 
 int run_steps(const BatchOptions &o, Results &r, std::string &out, std::string &err) {

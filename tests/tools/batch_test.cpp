@@ -44,9 +44,9 @@ ToolRun run_tool(const std::string &args) {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
 }
 
-BatchOptions parse(std::initializer_list<const char *> args) {
+BatchOptions parse(const std::vector<std::string> &args) {
     std::vector<const char *> argv = {"plexa-batch"};
-    argv.insert(argv.end(), args.begin(), args.end());
+    for (const std::string &a : args) argv.push_back(a.c_str());
     BatchOptions o;
     std::string error;
     EXPECT_TRUE(parse_batch_options(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
@@ -294,15 +294,6 @@ std::string scratch_dir(const std::string &stem) {
     return dir;
 }
 
-BatchOptions parsed(const std::vector<std::string> &args) {
-    std::vector<const char *> argv = {"plexa-batch"};
-    for (const std::string &a : args) argv.push_back(a.c_str());
-    BatchOptions o;
-    std::string error;
-    EXPECT_TRUE(parse_batch_options(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
-    return o;
-}
-
 }  // namespace
 
 // One strict reading of numbers, messages on one line, digits as bytes.
@@ -340,7 +331,7 @@ TEST(BatchArguments, NumbersAreStrictAndMessagesStayOnOneLine) {
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
-    EXPECT_EQ(parsed({"--weed", "4.9e-324", "1/7"}).weed, 4.9e-324);
+    EXPECT_EQ(parse({"--weed", "4.9e-324", "1/7"}).weed, 4.9e-324);
     // A huge argument is shown by its two ends, not echoed whole.
     const std::string huge = "1" + std::string(131000, '2') + "/7";
     const char *huge_argv[] = {"plexa-batch", huge.c_str()};
@@ -353,7 +344,7 @@ TEST(BatchArguments, NumbersAreStrictAndMessagesStayOnOneLine) {
     // The digit 100 in degree 200: the angle 0.(100) = 100/199.
     std::string out, err;
     EXPECT_EQ(
-        run_batch_to(parsed({"--degree", "200", "--expansion", "", "\x94", "--json"}), out, err), 0)
+        run_batch_to(parse({"--degree", "200", "--expansion", "", "\x94", "--json"}), out, err), 0)
         << err;
     EXPECT_EQ(nlohmann::json::parse(out)["angles"][0], "100/199");
 }
@@ -402,7 +393,7 @@ TEST(BatchPictures, ALateFailurePrintsTheResultsAndKeepsTheOldFile) {
         if (json) args.push_back("--json");
         std::string out, err;
         atomic_file_set_write_limit_for_tests(4096);
-        const int status = run_batch_to(parsed(args), out, err);
+        const int status = run_batch_to(parse(args), out, err);
         atomic_file_set_write_limit_for_tests(-1);
         EXPECT_EQ(status, 1);
         EXPECT_EQ(slurp(keep), "%!\nold picture\nshowpage");
