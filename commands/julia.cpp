@@ -35,7 +35,7 @@ JuliaPicture spooled_julia_picture(const std::string &path, double depth,
     XCen = kPictureXCen;
     YCen = kPictureYCen;
     julia_depth = depth;
-    if (!ps_spool_start(path.c_str(), &r.reason)) return r;
+    if (!ps_spool_start(path.c_str(), &r.reason, false)) return r;
     r.complete = draw();
     r.points = julia_points_visited;
     r.pixels = julia_pixels_plotted;

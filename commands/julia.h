@@ -13,7 +13,8 @@ void draw_julia_set();
 // The picture with no display: the legs of sp and the Julia set at depth
 // `depth`, spooled to `path` at the mapping the program starts with (scale
 // 200, origin at pixel (350, 400); sets scale, XCen, YCen, julia_depth),
-// stopped after kJuliaBatchPointLimit points.  Reads sp, C, d, A, B.
+// stopped after kJuliaBatchPointLimit points; an existing file is replaced
+// whole, with no "NAME~" kept.  Reads sp, C, d, A, B.
 struct JuliaPicture {
     bool written = false;  // false: `reason` says why the file failed
     std::string reason;
