@@ -8,6 +8,8 @@
 #include "engine/readoff.h"
 #include "engine/thurston_step.h"
 
+long lifts_made = 0;
+
 namespace {
 
 double coefficient_change(complex c0, complex a0, complex b0) {
@@ -21,6 +23,7 @@ double coefficient_change(complex c0, complex a0, complex b0) {
 
 void lift_once() {
     lift_and_read_off();
+    ++lifts_made;
     dispABC();
 }
 
@@ -30,6 +33,7 @@ std::vector<double> many_lifts(long count) {
     for (long k = 0; k < count; ++k) {
         const complex c0 = C, a0 = A, b0 = B;
         lift_and_read_off();
+        ++lifts_made;
         goingson_append(".");
         changes.push_back(coefficient_change(c0, a0, b0));
     }

@@ -6,6 +6,7 @@
 
 #include "explorer/explorer_record.h"
 #include "explorer/pen.h"
+#include "graphics/ps_format.h"
 #include "graphics/spool_file.h"
 
 namespace {
@@ -20,14 +21,10 @@ void set_message(std::string *message, const char *what, const std::string &path
 }
 
 void write_prolog(FILE *f) {
-    std::fprintf(f, "%%!");
-    std::fprintf(f, "\n%%BoundingBox: %d %d %d %d scale\n", 0, width, 0, width);
-    std::fprintf(f, "\n/ln { %% stack x y z w=> -- ");
-    std::fprintf(f, "\n       newpath");
-    std::fprintf(f, "\n       moveto");
-    std::fprintf(f, "\n       lineto");
-    std::fprintf(f, "\n       stroke } def");
-    std::fprintf(f, "\n %lf %lf  scale\n", 1.0, 1.0);
+    PsProlog prolog;
+    prolog.scale = 1.0;
+    prolog.bounding_side = width;
+    ps_write_prolog(f, prolog);
 }
 
 }  // namespace
@@ -49,7 +46,7 @@ bool explorer_spool_start(const char *path, std::string *message) {
 bool explorer_spool_stop(std::string *message) {
     line_to_routine = line_to;
     if (output == nullptr) return true;
-    std::fprintf(output, "\nshowpage");
+    ps_write_trailer(output);
     const int err = close_spool_file(output);
     output = nullptr;
     if (err != 0) set_message(message, "could not write", output_path, err);
@@ -66,8 +63,7 @@ void ps_line_to(int x, int y) {
     if (fcolor != kExplorerInk || output == nullptr) return;
     // A point is written as a segment one unit long so that it shows.
     if (x == x0 && y == y0) ++x0;
-    std::fprintf(output, "%ld %ld %ld %ld ln\n ", x0, width - y0, static_cast<long>(x),
-                 width - static_cast<long>(y));
+    ps_write_segment(output, x0, width - y0, x, width - static_cast<long>(y));
 }
 
 void explorer_spool_reset_globals() {

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The layers, checked on every source file's #include lines:
 #   engine <- graphics <- explorer <- commands <- ui / tools,
-#   qtkit (on graphics) <- explorer/window <- ui.
+#   qtkit (on graphics) <- explorer/window <- ui; tools may use qtkit's
+#   Qt-free headers (its picture writers); mating stands on engine.
 # A folder may include only its own headers and those of the folders below
 # it; Qt headers (<Q...>) belong to ui/, explorer/window/, qtkit/ and their
 # tests.  A quoted include must name its folder.  Every offending line is
@@ -19,8 +20,9 @@ allowed() {
     graphics) echo "engine graphics" ;;
     explorer) echo "engine graphics explorer" ;;
     commands) echo "engine graphics explorer commands" ;;
-    tools) echo "engine graphics explorer commands tools" ;;
-    bench) echo "engine graphics explorer commands tools bench" ;;
+    tools) echo "engine graphics explorer commands qtkit tools" ;;
+    mating) echo "engine mating" ;;
+    bench) echo "engine mating graphics explorer commands tools bench" ;;
     qtkit) echo "engine graphics qtkit" ;;
     explorer/window) echo "engine graphics explorer commands qtkit explorer/window" ;;
     ui) echo "engine graphics explorer commands qtkit explorer/window ui" ;;

@@ -3,10 +3,13 @@
 //   plexa-batch [--degree D] N/D
 //   plexa-batch --expansion LEADING REPEATING [--degree D]
 //   plexa-batch --cubic N11/D11 N12/D12 N21/D21 N22/D22
+//   plexa-batch --session FILE.plexas [--picture FILE] [--explorer FILE]
+//   plexa-batch --show-parameters FILE
 //   common: --lifts N  --weed E  --fill F  --fill-radius R
 //           --ray N/D [--ray-lifts K]  --json
 //           --julia FILE.ps [--depth X]
-//           --explorer FILE.ps [--space parameter|dynamical] [--iterations N]
+//           --picture FILE [--julia-depth X]
+//           --explorer FILE [--space parameter|dynamical] [--iterations N]
 //                      [--center X,Y --radius R]
 //
 // Angles are in turns.  Every number is checked against the range the
@@ -20,7 +23,7 @@
 #include "engine/fraction.h"
 #include "engine/limits.h"
 
-enum class BatchMode { Angle, Expansion, Cubic };
+enum class BatchMode { Angle, Expansion, Cubic, Session, ShowParameters };
 
 struct BatchOptions {
     BatchMode mode = BatchMode::Angle;
@@ -45,6 +48,12 @@ struct BatchOptions {
     bool explorer_view = false;      // --center and --radius given
     double center_x = 0.0, center_y = 0.0, radius = 0.0;
     bool help = false;  // --help: print the usage and exit 0
+    // Saved pictures and sessions.  A picture's format is its extension's
+    // (.png, .svg, .pdf, .ps, .eps); it carries the run's parameters.
+    std::string picture_file;          // --picture: the main canvas, empty for none
+    double picture_julia_depth = 0.0;  // --julia-depth: the Julia set in it (0: legs only)
+    std::string session_file;          // --session: the state to recompute (Session mode)
+    std::string parameters_file;       // --show-parameters (ShowParameters mode)
 };
 
 // The usage text printed by --help.

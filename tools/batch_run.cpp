@@ -1,6 +1,7 @@
 #include "tools/batch_run.h"
 
 #include "tools/batch_pictures.h"
+#include "tools/batch_session.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,9 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "commands/commands_state.h"
 #include "commands/cubic_angles.h"
 #include "commands/expansion.h"
 #include "commands/extra_plexa.h"
+#include "commands/julia.h"
 #include "commands/lifts.h"
 #include "commands/parameters.h"
 #include "commands/unicritical_angle.h"
@@ -19,7 +22,9 @@
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
 #include "engine/polynomial.h"
+#include "explorer/explorer_record.h"
 #include "explorer/explorer_state.h"
+#include "graphics/canvas_state.h"
 
 namespace {
 
@@ -62,13 +67,30 @@ std::string final_text() {
 
 }  // namespace
 
-int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
+int run_batch_to(const BatchOptions &options, std::string &out, std::string &err) {
     explorer_reset_globals();
+    commands_reset_globals();
+    if (options.mode == BatchMode::ShowParameters) return show_parameters(options, out, err);
+    BatchOptions o = options;
     use_distances(o.weed, o.fill, o.fill_radius);
 
     nlohmann::json angles;
     bool legs = false;
-    if (o.mode == BatchMode::Cubic) {
+    Session session;
+    SessionOutcome opened;
+    if (o.mode == BatchMode::Session) {
+        if (!open_batch_session(o, session, opened, err)) return 2;
+        legs = opened.built;
+        o.lifts = session.lifts;
+        if (session.julia && o.picture_julia_depth <= 0)
+            o.picture_julia_depth = session.julia_depth;
+        o.dynamical_space = session.space == kDynamicalSpace;
+        o.explorer_iterations = session.iterations;
+        o.explorer_view = session.has_view;
+        o.center_x = session.center.x;
+        o.center_y = session.center.y;
+        o.radius = session.radius;
+    } else if (o.mode == BatchMode::Cubic) {
         legs = set_cubic_angles(o.cubic);
         for (const Fraction &f : o.cubic) angles.push_back(fraction_text(f));
     } else {
@@ -105,10 +127,16 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
         return 1;
     }
 
-    const std::vector<double> changes = many_lifts(o.lifts);
+    // A session has made its lifts already.
+    const std::vector<double> changes =
+        o.mode == BatchMode::Session ? std::vector<double>() : many_lifts(o.lifts);
 
     int status = 0;
     nlohmann::json ray_json;
+    if (o.mode == BatchMode::Session) {
+        for (const Fraction &f : session.angles) angles.push_back(fraction_text(f));
+        if (session.critical_points == 1) angles = {fraction_text(session.angle)};
+    }
     if (o.ray) {
         const Fraction angle = set_extra_plexa(o.ray_angle.num, o.ray_angle.den);
         complex end = {NAN, NAN};
@@ -130,10 +158,17 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
     }
 
     std::string pictures;
-    nlohmann::json julia_json, explorer_json;
+    nlohmann::json julia_json, explorer_json, picture_json;
     if (!o.julia_file.empty()) {
         std::string report;
         if (!write_julia_picture(o, report, julia_json, err)) return 1;
+        pictures += report;
+    }
+    if (!o.picture_file.empty()) {
+        if (o.mode != BatchMode::Session) use_picture_mapping();
+        std::string report;
+        const long points = session.julia && !session.julia_complete ? session.julia_points : 0;
+        if (!write_main_picture(o, points, report, picture_json, err)) return 1;
         pictures += report;
     }
     if (!o.explorer_file.empty()) {
@@ -149,7 +184,9 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
 
     nlohmann::json j;
     j["angles"] = angles;
-    j["degree"] = o.mode == BatchMode::Cubic ? 3 : o.degree;
+    j["degree"] = sp.Num_Crit_Pts == 2           ? 3
+                  : o.mode == BatchMode::Session ? session.degree
+                                                 : o.degree;
     j["lifts"] = o.lifts;
     if (sp.Num_Crit_Pts == 1) {
         j["C"] = complex_json(C);
@@ -161,6 +198,9 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
     if (o.ray) j["ray"] = ray_json;
     if (!julia_json.is_null()) j["julia"] = julia_json;
     if (!explorer_json.is_null()) j["explorer"] = explorer_json;
+    if (!picture_json.is_null()) j["picture"] = picture_json;
+    if (o.mode == BatchMode::Session)
+        j["session"] = {{"agrees", opened.agrees}, {"message", opened.message}};
     j["log"] = goingson_memory();
     out = json_text(j);
     return status;
