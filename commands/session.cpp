@@ -1,6 +1,7 @@
 #include "commands/session.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -235,4 +236,15 @@ SessionOutcome apply_session(const Session &s) {
     r.message = line;
     goingson_printf("\n%s", line);
     return r;
+}
+
+FileOutcome save_session(const std::string &path) {
+    AtomicFile file;
+    FileOutcome outcome;
+    if (!file.open(path, outcome)) return outcome;
+    const std::string text =
+        picture_parameters(PictureCanvas::kMain).dump(2, ' ', true, json::error_handler_t::replace);
+    std::fputs(text.c_str(), file.stream());
+    std::fputs("\n", file.stream());
+    return file.commit();
 }

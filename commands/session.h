@@ -14,6 +14,7 @@
 
 #include "engine/complex.h"
 #include "engine/fraction.h"
+#include "graphics/atomic_file.h"
 
 struct Session {
     int critical_points = 1;  // 1: z^d + C, 2: z^3 + A z + B
@@ -55,5 +56,9 @@ struct SessionOutcome {
     std::string message;  // one line for the user
 };
 SessionOutcome apply_session(const Session &session);
+
+// Writes the current state's document (picture_parameters of the main
+// canvas, indented) to `path` through an AtomicFile.
+FileOutcome save_session(const std::string &path);
 
 #endif
