@@ -47,8 +47,9 @@ double real(const json &j, const char *key, const std::string &where, double lo,
 long whole(const json &j, const char *key, const std::string &where, long lo, long hi) {
     const json &v = member(j, key, where);
     if (!v.is_number_integer()) throw Refusal{where + key + " must be a whole number"};
-    if (v.is_number_unsigned() ? v.get<unsigned long>() > static_cast<unsigned long>(hi)
-                               : (v.get<long>() < lo || v.get<long>() > hi))
+    const bool beyond_long =
+        v.is_number_unsigned() && v.get<unsigned long>() > static_cast<unsigned long>(hi);
+    if (beyond_long || v.get<long>() < lo || v.get<long>() > hi)
         throw Refusal{where + key + " must lie from " + std::to_string(lo) + " to " +
                       std::to_string(hi)};
     return v.get<long>();

@@ -80,9 +80,9 @@ void paint_strokes(QPainter &painter, const PictureSource &s) {
         if (k.kind == DisplayStroke::kRect) {
             run.addRect(QRectF(k.x0, k.y0, k.x1, k.y1));
         } else {
-            // A path drops a line of no length; a point is drawn a thousandth
+            // A path drops a line of no length; a point is drawn a twentieth
             // of a pixel long, and its square ends make it the pixel.
-            const double nudge = k.x0 == k.x1 && k.y0 == k.y1 ? 1e-3 : 0.0;
+            const double nudge = k.x0 == k.x1 && k.y0 == k.y1 ? 0.05 : 0.0;
             run.moveTo(k.x0 + 0.5, k.y0 + 0.5);
             run.lineTo(k.x1 + 0.5 + nudge, k.y1 + 0.5);
         }
@@ -123,7 +123,9 @@ FileOutcome save_svg(const std::string &path, const PictureSource &s, const QStr
     svg.setSize(canvas_size(s));
     svg.setViewBox(QRect(QPoint(0, 0), canvas_size(s)));
     svg.setTitle(QStringLiteral("Plexas picture"));
-    svg.setDescription(parameters);
+    // The generator writes the description as it is given: the document's
+    // <, & and > must come escaped.
+    svg.setDescription(parameters.toHtmlEscaped());
     QPainter painter;
     if (!painter.begin(&svg)) return failure("the SVG writer did not start");
     paint_strokes(painter, s);
