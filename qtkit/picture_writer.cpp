@@ -54,7 +54,10 @@ FileOutcome write_bytes(const std::string &path, const QByteArray &bytes) {
 // unit square at (x, y), so a line runs between pixel centres with square
 // ends and covers the pixels the canvas drew.  Strokes of one kind and colour
 // in a row go into one path, one subpath each, so a Julia set of thousands
-// of points is a few elements, not thousands.
+// of points is a few elements, not thousands; a path holds at most
+// kSubpathsPerPath of them, as some readers refuse longer path data.
+constexpr int kSubpathsPerPath = 1000;
+
 void paint_strokes(QPainter &painter, const PictureSource &s) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QSize size = s.surface ? QSize(s.surface->width(), s.surface->height())
@@ -63,7 +66,9 @@ void paint_strokes(QPainter &painter, const PictureSource &s) {
     QPainterPath run;
     int run_index = -1;
     int run_kind = -1;
+    int subpaths = 0;
     auto flush = [&] {
+        subpaths = 0;
         if (run.isEmpty()) return;
         const QColor color = QColor::fromRgb(color_of(s, run_index));
         if (run_kind == DisplayStroke::kRect)
@@ -74,7 +79,8 @@ void paint_strokes(QPainter &painter, const PictureSource &s) {
     };
     s.list->for_each([&](const DisplayStroke &k) {
         const int index = shown_index(k);
-        if (index != run_index || k.kind != run_kind) flush();
+        if (index != run_index || k.kind != run_kind || subpaths == kSubpathsPerPath) flush();
+        ++subpaths;
         run_index = index;
         run_kind = k.kind;
         if (k.kind == DisplayStroke::kRect) {
