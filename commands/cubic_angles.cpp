@@ -22,6 +22,8 @@ bool on_common_denominator(Fraction a, Fraction b, CommonAngles *out) {
     return true;
 }
 
+Fraction cubic_angles_built[4] = {{1, 6}, {1, 2}, {1, 6}, {1, 2}};
+
 bool set_cubic_angles(const Fraction angles[4]) {
     CommonAngles first, second;
     if (!on_common_denominator(angles[0], angles[1], &first) ||
@@ -30,6 +32,7 @@ bool set_cubic_angles(const Fraction angles[4]) {
     Fraction f[4];
     for (int k = 0; k < 4; ++k) f[k] = angle_mod_one(angles[k].num, angles[k].den);
     d = 3;
+    for (int k = 0; k < 4; ++k) cubic_angles_built[k] = f[k];
     goingson_printf("\nangles are:\n(%ld/%ld, %ld/%ld)\n(%ld/%ld, %ld/%ld) ", f[0].num, f[0].den,
                     f[1].num, f[1].den, f[2].num, f[2].den, f[3].num, f[3].den);
     const bool legs = build_plexa(&sp, 2, 3, first.first, first.second, first.den, second.first,

@@ -22,7 +22,10 @@ bool on_common_denominator(Fraction a, Fraction b, CommonAngles *out);
 // angles[0], angles[1] and angles[2], angles[3], and reads A and B off
 // (setABC).  True when every orbit has legs; false after "ORBIT TOO LONG" or
 // (nothing built or logged) for angles on_common_denominator refuses.
+// The four angles (modulo 1, lowest terms) go to cubic_angles_built.
 bool set_cubic_angles(const Fraction angles[4]);
+// The angles of the last cubic plexa built; start 1/6, 1/2, 1/6, 1/2.
+extern Fraction cubic_angles_built[4];
 
 // "Set 1/3 or 2/3": theta = n/m (m below 1 taken as 1) modulo 1 in lowest
 // terms, and the other angle of its critical point: theta + 1/3, or

@@ -1,7 +1,7 @@
 #include "commands/explorer_picture.h"
 
-ExplorerPicture explorer_picture(const ExplorerBatchJob &job) {
+ExplorerPicture explorer_picture(const ExplorerBatchJob &job, Surface *canvas) {
     ExplorerPicture r;
-    r.written = explorer_batch(job, nullptr, &r.message);
+    r.written = explorer_batch(job, canvas, &r.message);
     return r;
 }

@@ -6,7 +6,8 @@
 
 #include "explorer/explorer_batch.h"
 
-// Runs explorer_batch(job) on a surface of its own: the picture of the
+// Runs explorer_batch(job) on `canvas` (a width x width surface; null or any
+// other size: a surface of its own): the picture of the
 // current C (unless job.has_c) in job's space and view, spooled to
 // job.ps_path.  `message` is the one-line summary when written, else the
 // reason nothing was computed or the file failed.
@@ -14,6 +15,6 @@ struct ExplorerPicture {
     bool written = false;
     std::string message;
 };
-ExplorerPicture explorer_picture(const ExplorerBatchJob &job);
+ExplorerPicture explorer_picture(const ExplorerBatchJob &job, Surface *canvas = nullptr);
 
 #endif

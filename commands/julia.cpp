@@ -2,6 +2,7 @@
 
 #include "engine/plexa.h"
 #include "graphics/canvas_state.h"
+#include "graphics/display_list.h"
 #include "graphics/julia_routines.h"
 #include "graphics/main_spool.h"
 #include "graphics/ray_drawing.h"
@@ -16,9 +17,26 @@ constexpr int kPictureYCen = 400;
 
 }  // namespace
 
-void draw_julia_set() {
+JuliaShown julia_shown;
+
+void use_picture_mapping() {
+    scale = kPictureScale;
+    XCen = kPictureXCen;
+    YCen = kPictureYCen;
+}
+
+bool julia_on_canvas() {
+    const DisplayList *list = pw != nullptr ? pw->display_list() : nullptr;
+    return julia_shown.drawn && list != nullptr && list->generation() == julia_shown.generation;
+}
+
+void draw_julia_set(long max_points) {
     HilightedRay = -1;
-    julia_draw_current(0);  // no point limit: a click ends it
+    // No point limit unless asked: a click ends it.
+    const bool complete = julia_draw_current(max_points > 0 ? max_points : 0);
+    const DisplayList *list = pw != nullptr ? pw->display_list() : nullptr;
+    julia_shown = {true, julia_depth, julia_points_visited, complete,
+                   list != nullptr ? list->generation() : -1};
 }
 
 JuliaPicture julia_picture(const std::string &path, double depth) {
@@ -31,9 +49,7 @@ JuliaPicture julia_picture(const std::string &path, double depth) {
 JuliaPicture spooled_julia_picture(const std::string &path, double depth,
                                    const std::function<bool()> &draw) {
     JuliaPicture r;
-    scale = kPictureScale;
-    XCen = kPictureXCen;
-    YCen = kPictureYCen;
+    use_picture_mapping();
     julia_depth = depth;
     if (!ps_spool_start(path.c_str(), &r.reason, false)) return r;
     r.complete = draw();

@@ -5,10 +5,32 @@
 #include <functional>
 #include <string>
 
+// What the last "Julia Set" left on the main canvas, for pictures and
+// sessions: the depth it ran at, the points it visited and whether its
+// bounds ended it (false: a click or the stale rule stopped it), and the
+// generation of pw's display list it was drawn in.
+struct JuliaShown {
+    bool drawn = false;
+    double depth = 0.0;
+    long points = 0;
+    bool complete = false;
+    long generation = -1;
+};
+extern JuliaShown julia_shown;
+// True while that drawing is still on pw: pw has a display list that has not
+// been cleared since.
+bool julia_on_canvas();
+
 // "Julia Set": forgets the Mark Orbit highlight (HilightedRay = -1) and draws
 // the Julia set of z^d + C or z^3 + A z + B (by sp.Num_Crit_Pts) on pw and
-// the spool, until its bounds end it or the drawing host's poll sees a click.
-void draw_julia_set();
+// the spool, until its bounds end it or the drawing host's poll sees a click,
+// or after `max_points` points when positive (a session repeating a drawing
+// that was stopped).  Records it in julia_shown.
+void draw_julia_set(long max_points = 0);
+
+// The mapping the program draws with once a command has taken the Set
+// Parameters window's start values: scale 200, origin at pixel (350, 400).
+void use_picture_mapping();
 
 // The picture with no display: the legs of sp and the Julia set at depth
 // `depth`, spooled to `path` at the mapping the program starts with (scale

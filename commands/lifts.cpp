@@ -9,6 +9,8 @@
 #include "engine/readoff.h"
 #include "engine/thurston_step.h"
 
+long lifts_made = 0;
+
 namespace {
 
 double coefficient_change(complex c0, complex a0, complex b0) {
@@ -22,6 +24,7 @@ double coefficient_change(complex c0, complex a0, complex b0) {
 
 void lift_once() {
     lift_and_read_off();
+    ++lifts_made;
     dispABC();
 }
 
@@ -32,6 +35,7 @@ LiftsDone many_lifts(long count, LiftProgress progress) {
     for (long k = 0; k < count; ++k) {
         const complex c0 = C, a0 = A, b0 = B;
         lift_and_read_off();
+        ++lifts_made;
         goingson_append(".");
         done.changes.push_back(coefficient_change(c0, a0, b0));
         if (progress.report != nullptr) progress.report(k + 1, count, progress.context);

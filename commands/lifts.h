@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+// Lifts of the main plexa since it was last built (build_plexa sets 0):
+// what a session must repeat to come back to the same polynomial.
+extern long lifts_made;
+
+// Both count their steps in lifts_made.
 // "LIFT": one step (lift_and_read_off), then the coefficients to the log
 // (dispABC).  Reads and writes sp, C, A, B, shift.
 void lift_once();

@@ -1,7 +1,10 @@
 #include "commands/plexa_build.h"
 
+#include "commands/lifts.h"
+
 bool build_plexa(plexa *p, int crit_pts, long deg, long n11, long n12, long den1, long n21,
                  long n22, long den2) {
+    if (p == &sp) lifts_made = 0;
     free_plexa(p);
     p->Num_Crit_Pts = crit_pts;
     p->deg = static_cast<int>(deg);

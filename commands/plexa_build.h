@@ -7,6 +7,7 @@
 // Releases p's legs, sets its Num_Crit_Pts to crit_pts and its degree to deg,
 // and fills it from the critical angles (n11, n12)/den1 and (n21, n22)/den2
 // (turns), writing the orbit listing to the Goings on log (plexa_init).
+// Building sp sets lifts_made to 0.
 // True when every orbit below crit_pts has legs (false: "ORBIT TOO LONG" or
 // memory, the plexa has none).
 bool build_plexa(plexa *p, int crit_pts, long deg, long n11, long n12, long den1, long n21,

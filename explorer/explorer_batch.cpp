@@ -34,14 +34,13 @@ void set_message(std::string *message, const std::string &text) {
 
 std::string summary(const ExplorerBatchJob &job) {
     const kqt_picture &p = gp->pict;
-    char text[1400];
+    char text[400];
     std::snprintf(text, sizeof text,
                   "Explorer: %s space, window (%lf,%lf) %lf, %d iterations, %ld of %ld pixels "
-                  "computed, written to %s",
+                  "computed",
                   p.mode == kParameterSpace ? "parameter" : "dynamical", p.center.x, p.center.y,
-                  p.radius, p.iterations, p.computed, static_cast<long>(p.width) * p.width,
-                  job.ps_path.c_str());
-    return text;
+                  p.radius, p.iterations, p.computed, static_cast<long>(p.width) * p.width);
+    return job.ps_path.empty() ? std::string(text) : text + (", written to " + job.ps_path);
 }
 
 // Puts M_pw back however the computation ends.
@@ -68,7 +67,8 @@ bool explorer_batch(const ExplorerBatchJob &job, Surface *picture, std::string *
     SurfaceSwap swap(picture);
 
     std::string spool_message;
-    if (!explorer_spool_start(job.ps_path.c_str(), &spool_message, job.backup)) {
+    const bool spooled = !job.ps_path.empty();
+    if (spooled && !explorer_spool_start(job.ps_path.c_str(), &spool_message, job.backup)) {
         set_message(message, spool_message);
         return false;
     }
@@ -80,7 +80,7 @@ bool explorer_batch(const ExplorerBatchJob &job, Surface *picture, std::string *
     }
     prepare_compute(job.iterations, c);
     run_scan();
-    if (!explorer_spool_stop(&spool_message)) {
+    if (spooled && !explorer_spool_stop(&spool_message)) {
         set_message(message, spool_message);
         return false;
     }

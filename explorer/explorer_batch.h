@@ -11,15 +11,17 @@
 class Surface;
 
 struct ExplorerBatchJob {
-    int mode = kParameterSpace;                // kParameterSpace or kDynamicalSpace
-    int iterations = 126;                      // kMinIterations .. kMaxIterations
-    bool has_view = false;                     // false: the space's default view
-    complex center = {0.0, 0.0};               // view centre (plane units) when has_view
-    double radius = 0.0;                       // view half-side (plane units, > 0) when has_view
-    bool has_c = false;                        // false: the global C
-    complex c = {0.0, 0.0};                    // the parameter of dynamical space when has_c
-    std::string ps_path = kExplorerSpoolFile;  // where the "plexa1.ps" format goes
-    bool backup = false;                       // keep an existing ps_path as "NAME~"
+    int mode = kParameterSpace;   // kParameterSpace or kDynamicalSpace
+    int iterations = 126;         // kMinIterations .. kMaxIterations
+    bool has_view = false;        // false: the space's default view
+    complex center = {0.0, 0.0};  // view centre (plane units) when has_view
+    double radius = 0.0;          // view half-side (plane units, > 0) when has_view
+    bool has_c = false;           // false: the global C
+    complex c = {0.0, 0.0};       // the parameter of dynamical space when has_c
+    // Where the "plexa1.ps" format goes; empty: no spool (the picture is only
+    // on the surface, and the summary names no file).
+    std::string ps_path = kExplorerSpoolFile;
+    bool backup = false;  // keep an existing ps_path as "NAME~"
 };
 
 // Runs one whole explorer computation, as the window's Space choice followed

@@ -6,6 +6,7 @@
 #include "explorer/explorer_record.h"
 #include "explorer/pen.h"
 #include "graphics/atomic_file.h"
+#include "graphics/ps_format.h"
 #include "graphics/spool_file.h"
 
 namespace {
@@ -24,16 +25,11 @@ void set_message(std::string *message, const char *what, const std::string &path
 }
 
 void write_prolog(FILE *f) {
-    std::fprintf(f, "%%!");
-    std::fprintf(f, "\n%%BoundingBox: %d %d %d %d scale\n", 0, width, 0, width);
-    std::fprintf(f, "\n/ln { %% stack x y z w=> -- ");
-    std::fprintf(f, "\n       newpath");
-    std::fprintf(f, "\n       moveto");
-    std::fprintf(f, "\n       lineto");
-    std::fprintf(f, "\n       stroke } def");
-    std::fprintf(f, "\n %d %d translate", kExplorerPageMargin, kExplorerPageMargin);
-    const double s = explorer_page_scale(width);
-    std::fprintf(f, "\n %lf %lf  scale\n", s, s);
+    PsProlog prolog;
+    prolog.scale = ps_page_fit_scale(width);
+    prolog.bounding_side = width;
+    prolog.translate = kPsPageMargin;
+    ps_write_prolog(f, prolog);
 }
 
 // Cuts the segment (x0, y0)-(x1, y1) to the frame [0, width] x [0, width]
@@ -74,11 +70,6 @@ bool clip_to_frame(long &x0, long &y0, long &x1, long &y1) {
 
 }  // namespace
 
-double explorer_page_scale(int side) {
-    const double room = kExplorerPageSide - 2.0 * kExplorerPageMargin;
-    return side > room ? room / side : 1.0;
-}
-
 bool explorer_spool_start(const char *path, std::string *message, bool backup) {
     if (output != nullptr && !explorer_spool_stop(message)) return false;
     const std::string target = path ? path : "";
@@ -98,7 +89,7 @@ bool explorer_spool_start(const char *path, std::string *message, bool backup) {
 bool explorer_spool_stop(std::string *message) {
     line_to_routine = line_to;
     if (output == nullptr) return true;
-    std::fprintf(output, "\nshowpage");
+    ps_write_trailer(output);
     const std::string target = spool_file.path();
     const FileOutcome done = spool_file.commit(spool_backup);
     output = nullptr;
@@ -122,7 +113,7 @@ void ps_line_to(int x, int y) {
     if (x == x0 && y == y0) ++x0;
     long fx0 = x0, fy0 = width - y0, fx1 = x, fy1 = width - static_cast<long>(y);
     if (!clip_to_frame(fx0, fy0, fx1, fy1)) return;
-    std::fprintf(output, "%ld %ld %ld %ld ln\n ", fx0, fy0, fx1, fy1);
+    ps_write_segment(output, fx0, fy0, fx1, fy1);
 }
 
 void explorer_spool_reset_globals() {

@@ -14,15 +14,9 @@
 
 #include <string>
 
-constexpr const char *kExplorerSpoolFile = "plexa1.ps";
+#include "graphics/ps_format.h"
 
-// The page: the narrower side of A4 and US Letter, and the margin (points)
-// kept clear on the left and at the bottom, where printers cannot ink.
-constexpr int kExplorerPageSide = 595;
-constexpr int kExplorerPageMargin = 18;
-// The page's scale for a frame `side` units wide: 1, or less so that the
-// frame fits between the margins.
-double explorer_page_scale(int side);
+constexpr const char *kExplorerSpoolFile = "plexa1.ps";
 
 // Starts writing `path`: the prolog goes to a temporary file beside it, which
 // becomes `path` only when the spool stops with everything stored (an

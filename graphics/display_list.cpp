@@ -28,6 +28,7 @@ void DisplayList::clear() {
     alive_.clear();
     index_.clear();
     live_ = 0;
+    ++generation_;
 }
 
 void DisplayList::add(const DisplayStroke &s) {

@@ -38,6 +38,9 @@ class DisplayList {
     // The strokes that make the picture, in drawing order.
     void for_each(const std::function<void(const DisplayStroke &)> &visit) const;
     long size() const { return live_; }
+    // How many times the list has been cleared: a picture recorded as drawn
+    // in one generation is gone once this has moved on.
+    long generation() const { return generation_; }
 
   private:
     static uint64_t key(const DisplayStroke &s);
@@ -47,6 +50,7 @@ class DisplayList {
     // hashed together; equal keys are then compared in full).
     std::unordered_multimap<uint64_t, size_t> index_;
     long live_ = 0;
+    long generation_ = 0;
 };
 
 bool same_stroke(const DisplayStroke &a, const DisplayStroke &b);

@@ -6,6 +6,7 @@
 
 #include "engine/goingson.h"
 #include "graphics/atomic_file.h"
+#include "graphics/ps_format.h"
 #include "graphics/spool_file.h"
 
 int ps_spooling = 0;
@@ -42,15 +43,7 @@ bool ps_spool_start(const char *path, std::string *reason, bool backup) {
     spool_backup = backup;
     ps_spooling = 1;
     log_spool_started(kSpoolName, target);
-    std::fprintf(output, "%%!");
-    std::fprintf(output, "\n/ln { %% stack x y z w=> -- ");
-    std::fputs("\n       newpath", output);
-    std::fputs("\n       moveto", output);
-    std::fputs("\n       lineto", output);
-    std::fputs("\n       stroke } def", output);
-    // The scale line is " %lf %lf  scale\n" of 0.5 and 0.5, written out so
-    // that the user's locale cannot turn the decimal point into a comma.
-    std::fputs("\n 0.500000 0.500000  scale\n", output);
+    ps_write_prolog(output, PsProlog{});
     return true;
 }
 
@@ -59,7 +52,7 @@ bool ps_spool_stop(std::string *reason) {
         ps_spooling = 0;
         return true;
     }
-    std::fputs("\nshowpage", output);
+    ps_write_trailer(output);
     const std::string target = spool_file.path();
     const FileOutcome done = spool_file.commit(spool_backup);
     output = nullptr;
@@ -70,7 +63,7 @@ bool ps_spool_stop(std::string *reason) {
 }
 
 void ps_record(int x0, int y0, int x1, int y1) {
-    if (ps_spooling && output) std::fprintf(output, "%d %d %d %d ln\n ", x0, y0, x1, y1);
+    if (ps_spooling && output) ps_write_segment(output, x0, y0, x1, y1);
 }
 
 void main_spool_reset_globals() {

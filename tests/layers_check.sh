@@ -2,7 +2,8 @@
 # The layers, checked on every source file's #include lines:
 #   engine <- graphics <- explorer <- commands <- ui / tools,
 #   engine <- mating <- commands,
-#   qtkit (on graphics) <- explorer/window <- ui.
+#   qtkit (on graphics) <- explorer/window <- ui; tools may use qtkit's
+#   Qt-free headers (its picture writers).
 # A folder may include only its own headers and those of the folders below
 # it; Qt headers (<Q...>) belong to ui/, explorer/window/, qtkit/ and their
 # tests.  A quoted include must name its folder.  Every offending line is
@@ -21,7 +22,7 @@ allowed() {
     explorer) echo "engine graphics explorer" ;;
     mating) echo "engine mating" ;;
     commands) echo "engine graphics explorer mating commands" ;;
-    tools) echo "engine graphics explorer mating commands tools" ;;
+    tools) echo "engine graphics explorer mating commands qtkit tools" ;;
     bench) echo "engine graphics explorer mating commands tools bench tests" ;;
     qtkit) echo "engine graphics qtkit" ;;
     explorer/window) echo "engine graphics explorer mating commands qtkit explorer/window" ;;

@@ -116,6 +116,7 @@ struct Parser {
         static const char *const pairs[][2] = {
             {"--ray-lifts", "--ray"},       {"--depth", "--julia"},     {"--space", "--explorer"},
             {"--iterations", "--explorer"}, {"--center", "--explorer"}, {"--radius", "--explorer"},
+            {"--julia-depth", "--picture"},
         };
         for (const auto &p : pairs)
             if (was_given(p[0]) && !was_given(p[1]))
@@ -218,6 +219,9 @@ struct Parser {
                 if (o.mate_max_pullbacks < 1)
                     return fail("--max-lifts '0'",
                                 "expected a whole number 1.." + std::to_string(kMaxLiftCount));
+            } else if (a == "--picture" || a == "--session" || a == "--show-parameters" ||
+                       a == "--julia-depth") {
+                if (!picture_option(a)) return false;
             } else if (a == "--json") {
                 o.json = true;
             } else if (a == "--progress") {
@@ -251,6 +255,8 @@ struct Parser {
                 return fail(setting,
                             std::string(setting) + " goes with --mate; see plexa-batch --help");
         if (expansion && cubic) return fail("--cubic", "cannot be combined with --expansion");
+        if (!o.session_file.empty() || !o.parameters_file.empty())
+            return session_args(positional, expansion || cubic);
         if (cubic) return cubic_args(positional);
         if (expansion) return expansion_args(positional);
         if (positional.size() != 1)
@@ -258,6 +264,31 @@ struct Parser {
                         "expected exactly one angle: plexa-batch [--degree D] N/D");
         o.mode = BatchMode::Angle;
         return fraction_arg(positional[0], o.angle, "N/D, e.g. 1/7");
+    }
+
+    // Saved pictures and sessions.
+    bool picture_option(const std::string &a) {
+        if (a == "--julia-depth") {
+            if (!real("--julia-depth", o.picture_julia_depth)) return false;
+            if (o.picture_julia_depth < kMinJuliaDepth || o.picture_julia_depth > kMaxJuliaDepth)
+                return fail("--julia-depth '" + std::string(argv[i]) + "'",
+                            "expected a Julia depth from 1 to 10000000000");
+            return true;
+        }
+        std::string &target = a == "--picture"   ? o.picture_file
+                              : a == "--session" ? o.session_file
+                                                 : o.parameters_file;
+        return file(a.c_str(), target);
+    }
+    bool session_args(const std::vector<const char *> &pos, bool angle_mode) {
+        if (!o.session_file.empty() && !o.parameters_file.empty())
+            return fail("--show-parameters", "cannot be combined with --session");
+        if (!pos.empty() || angle_mode || o.lifts != 0 || o.ray)
+            return fail(pos.empty() ? (angle_mode ? "--expansion" : "--lifts") : pos[0],
+                        "the session gives the plexa and its lifts; no angle, --lifts or --ray "
+                        "with --session or --show-parameters");
+        o.mode = o.session_file.empty() ? BatchMode::ShowParameters : BatchMode::Session;
+        return true;
     }
 
     bool expansion_args(const std::vector<const char *> &pos) {
@@ -331,10 +362,16 @@ const char *const kBatchUsage =
     "  --progress        report the lifts made on stderr (default: when it is a terminal)\n"
     "  --julia FILE.ps   the final Julia set with the legs, in the plexa.ps format\n"
     "  --depth X         its Julia depth (default 2000)\n"
-    "  --explorer FILE.ps  the explorer's picture for the final C, plexa1.ps format\n"
+    "  --explorer FILE   the explorer's picture for the final C (.ps: plexa1.ps format)\n"
     "  --space parameter|dynamical   (default parameter)\n"
     "  --iterations N    10..1000 (default 126)\n"
     "  --center X,Y --radius R       the view (default: the space's own)\n"
+    "  --picture FILE    the main canvas with the legs, as .png, .svg, .pdf, .ps or .eps\n"
+    "  --julia-depth X   the Julia set in that picture, at this depth\n"
+    "       plexa-batch --session FILE.plexas [--picture FILE] [--explorer FILE]\n"
+    "                    recomputes a saved session (or a picture's parameters)\n"
+    "       plexa-batch --show-parameters FILE   prints the parameters a picture holds\n"
+    "Explorer pictures take the same extensions; a picture holds its parameters.\n"
     "Angles are in turns; an empty expansion part is given as \"\".\n"
     "Exit status: 0 done; 1 an orbit too long (of the plexa or of --ray), a picture\n"
     "file or standard output that could not be written, or memory that ran out (the\n"

@@ -5,10 +5,13 @@
 //   plexa-batch --cubic N11/D11 N12/D12 N21/D21 N22/D22
 //   plexa-batch --mate N1/D1 N2/D2 [--until TOL] [--max-lifts N] [--json]
 //               [--julia FILE.ps [--depth X]]
+//   plexa-batch --session FILE.plexas [--picture FILE] [--explorer FILE]
+//   plexa-batch --show-parameters FILE
 //   common: --lifts N  --weed E  --fill F  --fill-radius R
 //           --ray N/D [--ray-lifts K]  --json  --progress
 //           --julia FILE.ps [--depth X]
-//           --explorer FILE.ps [--space parameter|dynamical] [--iterations N]
+//           --picture FILE [--julia-depth X]
+//           --explorer FILE [--space parameter|dynamical] [--iterations N]
 //                      [--center X,Y --radius R]
 //
 // Angles are in turns.  Every number is checked against the range the
@@ -22,7 +25,7 @@
 #include "engine/fraction.h"
 #include "engine/limits.h"
 
-enum class BatchMode { Angle, Expansion, Cubic };
+enum class BatchMode { Angle, Expansion, Cubic, Session, ShowParameters };
 
 struct BatchOptions {
     BatchMode mode = BatchMode::Angle;
@@ -56,6 +59,12 @@ struct BatchOptions {
     Fraction mate_angle[2];
     double mate_until = 1e-10;
     long mate_max_pullbacks = 3000;
+    // Saved pictures and sessions.  A picture's format is its extension's
+    // (.png, .svg, .pdf, .ps, .eps); it carries the run's parameters.
+    std::string picture_file;          // --picture: the main canvas, empty for none
+    double picture_julia_depth = 0.0;  // --julia-depth: the Julia set in it (0: legs only)
+    std::string session_file;          // --session: the state to recompute (Session mode)
+    std::string parameters_file;       // --show-parameters (ShowParameters mode)
 };
 
 // The usage text printed by --help.

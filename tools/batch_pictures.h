@@ -1,6 +1,7 @@
 // The pictures plexa-batch writes without a display: the final polynomial's
-// Julia set with the plexa's legs ("plexa.ps" format) and the explorer's
-// picture ("plexa1.ps" format).
+// Julia set with the plexa's legs ("plexa.ps" format, --julia), the main
+// canvas in any picture format (--picture) and the explorer's picture
+// (--explorer), the last two with the run's parameters in them.
 #ifndef PLEXAS_TOOLS_BATCH_PICTURES_H
 #define PLEXAS_TOOLS_BATCH_PICTURES_H
 
@@ -26,8 +27,17 @@ bool write_julia_picture(const BatchOptions &options, std::string &report, nlohm
 bool report_julia_picture(const JuliaPicture &picture, const BatchOptions &options,
                           std::string &report, nlohmann::json &json, std::string &error);
 
+// Draws the legs of sp (and, with options.picture_julia_depth, the Julia set
+// at that depth, or as many points as `julia_points` when positive) on a
+// canvas of its own at the current mapping (scale, XCen, YCen) and saves it
+// to options.picture_file in the format of its extension.  pw is restored
+// afterwards.  Same results as above.
+bool write_main_picture(const BatchOptions &options, long julia_points, std::string &report,
+                        nlohmann::json &json, std::string &error);
+
 // Computes the explorer's picture of the options' space and view for the
-// current C and writes it to options.explorer_file.  Same results as above.
+// current C and saves it to options.explorer_file in the format of its
+// extension.  Same results as above.
 bool write_explorer_picture(const BatchOptions &options, std::string &report, nlohmann::json &json,
                             std::string &error);
 

@@ -2,17 +2,20 @@
 
 #include "tools/batch_mate.h"
 #include "tools/batch_pictures.h"
+#include "tools/batch_session.h"
 
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "commands/commands_state.h"
 #include "commands/cubic_angles.h"
 #include "commands/expansion.h"
 #include "commands/extra_plexa.h"
@@ -25,6 +28,7 @@
 #include "engine/polynomial.h"
 #include "engine/ray.h"
 #include "engine/shown_text.h"
+#include "explorer/explorer_record.h"
 #include "explorer/explorer_state.h"
 #include "tools/batch_progress.h"
 #include "tools/batch_streams.h"
@@ -44,8 +48,11 @@ struct Results {
     std::string lifts_stopped;
     nlohmann::json ray;
     std::string pictures;  // the text output's lines about the files
-    nlohmann::json julia, explorer;
+    nlohmann::json julia, explorer, picture;
     std::string error;  // "OUT OF MEMORY" when memory ran out
+    long degree = 2;    // the degree the results are of
+    Session session;    // --session: the file's state, and how opening it went
+    SessionOutcome opened;
 };
 
 // The expansion's digit characters as digit arrays (element 0 the count);
@@ -90,7 +97,7 @@ std::string final_text() {
 std::string results_json(const BatchOptions &o, const Results &r) {
     nlohmann::json j;
     j["angles"] = r.angles;
-    j["degree"] = o.mode == BatchMode::Cubic ? 3 : o.degree;
+    j["degree"] = r.degree;
     j["lifts"] = o.lifts;
     if (sp.Num_Crit_Pts == 1) {
         j["C"] = complex_json(C);
@@ -103,6 +110,9 @@ std::string results_json(const BatchOptions &o, const Results &r) {
     if (o.ray && !r.ray.is_null()) j["ray"] = r.ray;
     if (!r.julia.is_null()) j["julia"] = r.julia;
     if (!r.explorer.is_null()) j["explorer"] = r.explorer;
+    if (!r.picture.is_null()) j["picture"] = r.picture;
+    if (o.mode == BatchMode::Session)
+        j["session"] = {{"agrees", r.opened.agrees}, {"message", r.opened.message}};
     if (!r.error.empty()) j["error"] = r.error;
     j["log"] = goingson_memory();
     return json_text(j);
@@ -174,8 +184,8 @@ int lift_ray(const BatchOptions &o, Results &r) {
     return 1;
 }
 
-using PictureWriter = bool (*)(const BatchOptions &, std::string &, nlohmann::json &,
-                               std::string &);
+using PictureWriter =
+    std::function<bool(const BatchOptions &, std::string &, nlohmann::json &, std::string &)>;
 
 // Writes one picture asked for by `option` into `file`; a failure is told on
 // `err` and in its JSON.  1 when it failed.
@@ -197,22 +207,71 @@ int write_picture(const BatchOptions &o, const char *option, const std::string &
 int write_pictures(const BatchOptions &o, Results &r, std::string &err) {
     const int julia =
         write_picture(o, "--julia", o.julia_file, write_julia_picture, r.julia, r, err);
+    int picture = 0;
+    if (!o.picture_file.empty()) {
+        if (o.mode != BatchMode::Session) use_picture_mapping();
+        // A session's Julia drawing that was stopped short is drawn to the
+        // same number of points.
+        const long points =
+            r.session.julia && !r.session.julia_complete ? r.session.julia_points : 0;
+        picture = write_picture(
+            o, "--picture", o.picture_file,
+            [points](const BatchOptions &opts, std::string &report, nlohmann::json &json,
+                     std::string &error) {
+                return write_main_picture(opts, points, report, json, error);
+            },
+            r.picture, r, err);
+    }
     const int explorer =
         write_picture(o, "--explorer", o.explorer_file, write_explorer_picture, r.explorer, r, err);
-    return julia | explorer;
+    return julia | picture | explorer;
 }
 
-int run_steps(const BatchOptions &o, Results &r, std::string &out, std::string &err) {
-    if (o.mate) return run_mate_batch(o, out, err);
+// --session: opens the file and takes its settings as the run's (its lifts
+// are made by opening it); 0, or the exit status with `err` written.
+int open_session(BatchOptions &o, Results &r, std::string &out, std::string &err) {
+    if (!open_batch_session(o, r.session, r.opened, err)) return 2;
+    const Session &session = r.session;
+    o.lifts = session.lifts;
+    if (session.julia && o.picture_julia_depth <= 0) o.picture_julia_depth = session.julia_depth;
+    o.dynamical_space = session.space == kDynamicalSpace;
+    o.explorer_iterations = session.iterations;
+    o.explorer_view = session.has_view;
+    o.center_x = session.center.x;
+    o.center_y = session.center.y;
+    o.radius = session.radius;
+    if (session.critical_points == 1) {
+        r.angles.push_back(fraction_text(session.angle));
+    } else {
+        for (const Fraction &f : session.angles) r.angles.push_back(fraction_text(f));
+    }
+    r.degree = sp.Num_Crit_Pts == 2 ? 3 : session.degree;
+    if (r.opened.built) return 0;
+    out = o.json ? json_text({{"error", "ORBIT TOO LONG"}, {"log", goingson_memory()}})
+                 : goingson_memory() + "\n";
+    return 1;
+}
+
+int run_steps(const BatchOptions &options, Results &r, std::string &out, std::string &err) {
+    if (options.mate) return run_mate_batch(options, out, err);
     explorer_reset_globals();
+    commands_reset_globals();
+    if (options.mode == BatchMode::ShowParameters) return show_parameters(options, out, err);
+    BatchOptions o = options;
     use_distances(o.weed, o.fill, o.fill_radius);
-    if (const int status = build(o, r, out, err)) return status;
-    r.lifted = true;
-    BatchProgress progress(o.progress || ::isatty(STDERR_FILENO));
-    LiftsDone lifts = many_lifts(o.lifts, progress.lift_progress());
-    progress.finish();
-    r.changes.swap(lifts.changes);
-    r.lifts_stopped = lifts.stopped;
+    if (o.mode == BatchMode::Session) {
+        if (const int status = open_session(o, r, out, err)) return status;
+        r.lifted = true;
+    } else {
+        r.degree = o.mode == BatchMode::Cubic ? 3 : o.degree;
+        if (const int status = build(o, r, out, err)) return status;
+        r.lifted = true;
+        BatchProgress progress(o.progress || ::isatty(STDERR_FILENO));
+        LiftsDone lifts = many_lifts(o.lifts, progress.lift_progress());
+        progress.finish();
+        r.changes.swap(lifts.changes);
+        r.lifts_stopped = lifts.stopped;
+    }
     int status = o.ray ? lift_ray(o, r) : 0;
     if (write_pictures(o, r, err) != 0) status = 1;
     out = results_text(o, r);

@@ -1,6 +1,7 @@
 #include "ui/canvas_items.h"
 
 #include "graphics/canvas_state.h"
+#include "graphics/display_list.h"
 #include "qtkit/controls.h"
 #include "qtkit/surface_view.h"
 #include "ui/plexa_items.h"
@@ -19,6 +20,8 @@ Qt::CursorShape cursor = Qt::CrossCursor;
 namespace {
 
 std::unique_ptr<Surface> main_surface;
+// The strokes that make the main picture, for Save Picture's vector formats.
+std::unique_ptr<DisplayList> main_list;
 std::unique_ptr<Surface> new3_surface;
 
 // The main canvas: takes mouse buttons and hands them to mouse_e_proc.
@@ -42,6 +45,8 @@ class MainCanvas : public SurfaceView {
 int create_canvas_items() {
     main_surface = std::make_unique<Surface>(kMainCanvasSide, kMainCanvasSide);
     new3_surface = std::make_unique<Surface>(kNew3CanvasSide, kNew3CanvasSide);
+    main_list = std::make_unique<DisplayList>();
+    main_surface->set_display_list(main_list.get());
     pw = main_surface.get();
     new3_pw = new3_surface.get();
 
@@ -82,6 +87,7 @@ void release_canvas_items() {
     if (pw == main_surface.get()) pw = nullptr;
     new3_pw = nullptr;
     main_surface.reset();
+    main_list.reset();
     new3_surface.reset();
 }
 

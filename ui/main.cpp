@@ -10,7 +10,8 @@ extern "C" const char *__lsan_default_suppressions() {
 }
 
 int main(int argc, char **argv) {
-    // Qt takes its own options out of the command line; Plexas has none.
+    // Qt takes its own options out of the command line; what is left may name
+    // a session to open.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plexas"));
     QApplication::setDesktopFileName(QStringLiteral("plexa"));

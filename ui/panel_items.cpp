@@ -14,6 +14,7 @@
 #include "ui/frames.h"
 #include "ui/help_text.h"
 #include "ui/plexa_items.h"
+#include "ui/save_commands.h"
 #include "ui/window_procs.h"
 
 #include <QCheckBox>
@@ -95,6 +96,7 @@ void create_main_panel() {
     k_item = make_toggle(panel, "1/4 Theorem", "k_item", "plexa:k_button");
     QObject::connect(k_item, &QPushButton::toggled, k_item, [](bool on) { k_proc(on); });
     on_press(make_button(panel, "Quit", "quit_proc", "plexa:quit"), quit_proc);
+    create_save_buttons();  // Save Picture..., Save Session..., Open Session..., Ctrl+S
     // The usual keyboard way to quit, from any of the program's windows.
     auto *quit_key = new QShortcut(QKeySequence::Quit, frame);
     quit_key->setContext(Qt::ApplicationShortcut);

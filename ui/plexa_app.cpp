@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "commands/commands_state.h"
 #include "commands/plexa_build.h"
 #include "engine/goingson.h"
 #include "engine/modal_quad_routines.h"
@@ -20,6 +21,7 @@
 #include "ui/panel_items.h"
 #include "ui/plexa_items.h"
 #include "ui/qt_drawing_host.h"
+#include "ui/save_commands.h"
 
 #include <QWidget>
 
@@ -52,8 +54,6 @@ void restore_helppath() {
 }  // namespace
 
 void plexa_startup(int argc, char **argv) {
-    (void)argc;
-    (void)argv;
     // QApplication took the user's locale; the log, the parameter fields and
     // both PostScript files write numbers with "%lf" and need a decimal point.
     std::setlocale(LC_NUMERIC, "C");
@@ -78,6 +78,8 @@ void plexa_startup(int argc, char **argv) {
     install_drawing_host();
     frame->show();
     goingson_frame->show();
+    // `plexa FILE`: a session (or a picture's parameters) to start from.
+    if (argc > 1 && argv[1] != nullptr) open_session_file(argv[1]);
 }
 
 void plexa_shutdown() {
@@ -93,5 +95,6 @@ void plexa_shutdown() {
 
 void plexa_reset_all_globals() {
     explorer_reset_globals();  // and with it graphics' and the engine's
+    commands_reset_globals();
     plexa_items_reset_globals();
 }

@@ -17,8 +17,9 @@
 #ifndef PLEXAS_UI_PLEXA_APP_H
 #define PLEXAS_UI_PLEXA_APP_H
 
-// argc and argv are those the QApplication was made from (the program has
-// no options of its own; they are not read).
+// argc and argv are those the QApplication was made from, Qt's own options
+// taken out: a first argument left is a session file (or a picture holding
+// parameters), opened once the windows are up (open_session_file).
 void plexa_startup(int argc, char **argv);
 void plexa_shutdown();
 

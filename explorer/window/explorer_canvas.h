@@ -12,6 +12,7 @@
 #include <QRgb>
 #include <QVector>
 
+#include "graphics/display_list.h"
 #include "graphics/surface.h"
 #include "qtkit/surface_view.h"
 
@@ -21,9 +22,13 @@
 QVector<QRgb> explorer_colors();
 
 // The canvas's own surface, a base so that it exists before the view that
-// listens to it is built.
+// listens to it is built, and the display list that keeps its strokes (for
+// Save Picture's vector formats).
 struct ExplorerSurface {
-    explicit ExplorerSurface(int side) : owned_surface(side, side) {}
+    explicit ExplorerSurface(int side) : owned_surface(side, side) {
+        owned_surface.set_display_list(&strokes);
+    }
+    DisplayList strokes;
     Surface owned_surface;
 };
 

@@ -18,6 +18,7 @@
 #include "explorer/explorer_spool.h"
 #include "explorer/pen.h"
 #include "explorer/window/explorer_canvas.h"
+#include "explorer/window/explorer_save.h"
 #include "explorer/window/k_driver.h"
 #include "qtkit/controls.h"
 
@@ -60,6 +61,7 @@ QWidget *make_panel(QWidget *parent) {
     ps_spool_item = make_toggle(buttons, "PostScript Spool", "ps_spool_item", "plexa:M_ps_spool");
     QObject::connect(ps_spool_item, &QPushButton::toggled, ps_spool_item,
                      [](bool on) { ps_spool_proc(on); });
+    make_explorer_save_button(buttons, parent);  // "Save Picture..." and Ctrl+S
     static_cast<QHBoxLayout *>(buttons->layout())->addStretch(1);
 
     QWidget *fields = make_row(panel);

@@ -190,8 +190,8 @@ TEST_F(ExplorerSpool, StrokesAreCutToTheFrame) {
 
 TEST_F(ExplorerSpool, TheFrameFitsA4AndLetter) {
     for (int side : {100, 559, 601, 1201}) {
-        const double s = explorer_page_scale(side);
-        EXPECT_LE(kExplorerPageMargin + s * side, 595.0) << side;  // A4 is 595 points wide
+        const double s = ps_page_fit_scale(side);
+        EXPECT_LE(kPsPageMargin + s * side, 595.0) << side;  // A4 is 595 points wide
         EXPECT_LE(s, 1.0);
         if (side <= 559) {
             EXPECT_EQ(s, 1.0) << side;

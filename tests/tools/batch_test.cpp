@@ -458,3 +458,41 @@ TEST(BatchRun, OutOfMemoryGivesTheResultsSoFar) {
         EXPECT_FALSE(j["angles"].empty());
     }
 }
+
+TEST(BatchPictures, PicturesCarryTheirParametersAndOpenAsSessions) {
+    std::string dir = ::testing::TempDir() + "/batch_sessions_" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("mkdir -p '" + dir + "'").c_str()), 0);
+    ToolRun r = run_tool("1/7 --lifts 20 --picture '" + dir +
+                         "/a.svg' --julia-depth 500 --explorer '" + dir + "/e.png' --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    nlohmann::json made = nlohmann::json::parse(r.out);
+    EXPECT_GT(made["picture"]["strokes"].get<long>(), 100);
+    r = run_tool("--show-parameters '" + dir + "/a.svg'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    nlohmann::json shown = nlohmann::json::parse(r.out);
+    EXPECT_EQ(shown["lifts"], 20);
+    EXPECT_EQ(shown["julia"]["depth"], 500.0);
+    EXPECT_EQ(
+        nlohmann::json::parse(run_tool("--show-parameters '" + dir + "/e.png'").out)["picture"],
+        "explorer");
+    // The SVG's parameters as a session: the same polynomial, the same picture.
+    r = run_tool("--session '" + dir + "/a.svg' --picture '" + dir + "/b.svg' --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    nlohmann::json again = nlohmann::json::parse(r.out);
+    EXPECT_EQ(again["C"], made["C"]);
+    EXPECT_TRUE(again["session"]["agrees"].get<bool>());
+    EXPECT_EQ(again["picture"]["strokes"], made["picture"]["strokes"]);
+    EXPECT_EQ(again["picture"]["julia"], made["picture"]["julia"]);
+
+    r = run_tool("--session /nonexistent-dir/s.plexas");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("/nonexistent-dir/s.plexas"), std::string::npos) << r.err;
+    r = run_tool("1/7 --session '" + dir + "/a.svg'");
+    EXPECT_EQ(r.status, 2);
+    r = run_tool("1/7 --picture '" + dir + "/a.gif'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(".png"), std::string::npos) << r.err;
+    r = run_tool("1/7 --julia-depth 5");
+    EXPECT_EQ(r.status, 2);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}

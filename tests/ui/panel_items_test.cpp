@@ -53,6 +53,12 @@ const std::vector<ControlCase> &controls() {
         {&panel, "help_item", Kind::Toggle, "Help", "plexa:help", nullptr, 0, 0, true},
         {&panel, "k_item", Kind::Toggle, "1/4 Theorem", "plexa:k_button", nullptr, 0, 0, true},
         {&panel, "quit_proc", Kind::Button, "Quit", "plexa:quit", nullptr, 0, 0, true},
+        {&panel, "save_picture_proc", Kind::Button, "Save Picture...", "plexa:save_picture", nullptr,
+         0, 0, true},
+        {&panel, "save_session_proc", Kind::Button, "Save Session...", "plexa:save_session", nullptr,
+         0, 0, true},
+        {&panel, "open_session_proc", Kind::Button, "Open Session...", "plexa:open_session", nullptr,
+         0, 0, true},
 
         {&xplexa_panel, "xplexa_set_angles", Kind::Button, "Set Angles", "plexa:xplexa_set_angles",
          nullptr, 0, 0, true},
