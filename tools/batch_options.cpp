@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/strict_number.h"
+
 namespace {
 
 // A whole number made of digits only (no sign, no blanks), within [lo, hi].
@@ -129,6 +131,74 @@ struct Parser {
         return true;
     }
 
+    // --until, --max-lifts, --refine, --table, --jobs, --shard: 1 when `a` is
+    // one of them and its value is good, 0 when refused (error set), -1 when
+    // `a` is another argument.
+    int converge_or_table_option(const std::string &a) {
+        if (a == "--refine") {
+            o.refine = true;
+            return 1;
+        }
+        const char *form = a == "--until"       ? "TOL"
+                           : a == "--max-lifts" ? "N"
+                           : a == "--table"     ? "FILE"
+                           : a == "--jobs"      ? "N"
+                           : a == "--shard"     ? "K/N"
+                                                : nullptr;
+        if (form == nullptr) return -1;
+        const char *v = value(a.c_str(), form);
+        if (v == nullptr) return 0;
+        const std::string quoted = a + " '" + v + "'";
+        if (a == "--until") {
+            o.until = true;
+            if (!parse_strict_real(v, o.tolerance) || !(o.tolerance > 0))
+                return fail(quoted, "expected a tolerance: a positive number such as 1e-10");
+        } else if (a == "--max-lifts") {
+            if (!parse_strict_whole(v, 1, kMaxLiftCount, o.max_lifts))
+                return fail(quoted,
+                            "expected a lift limit: a whole number 1.." +
+                                std::to_string(kMaxLiftCount));
+        } else if (a == "--table") {
+            if (*v == '\0') return fail(quoted, "expected a file name, or - for standard input");
+            o.table_file = v;
+        } else if (a == "--jobs") {
+            if (!parse_strict_whole(v, 1, kMaxTableJobs, o.jobs))
+                return fail(quoted,
+                            "expected a whole number of jobs 1.." + std::to_string(kMaxTableJobs));
+        } else {
+            const char *slash = std::strchr(v, '/');
+            std::string k = slash ? std::string(v, slash) : std::string();
+            if (slash == nullptr ||
+                !parse_strict_whole(slash + 1, 1, kMaxTableJobs, o.shard_count) ||
+                !parse_strict_whole(k.c_str(), 1, o.shard_count, o.shard_index))
+                return fail(quoted, "expected K/N with 1 <= K <= N <= " +
+                                        std::to_string(kMaxTableJobs) + ", e.g. 2/4");
+        }
+        return 1;
+    }
+    // The options above together with the rest: 1 or 0 when the parse ends
+    // here (a table takes its jobs from its lines), -1 to go on.
+    int check_converge_and_table(const std::vector<const char *> &positional, bool job_mode) {
+        if (was_given("--max-lifts") && !o.until)
+            return fail("--max-lifts", "--max-lifts goes with --until; see plexa-batch --help");
+        if (o.until && was_given("--lifts"))
+            return fail("--until", "lifts either to a tolerance (--until) or a number of "
+                                   "times (--lifts), not both");
+        const bool table = !o.table_file.empty();
+        for (const char *name : {"--jobs", "--shard"})
+            if (!table && was_given(name))
+                return fail(name, std::string(name) + " goes with --table; see plexa-batch --help");
+        if (!table) return -1;
+        if (!positional.empty() || job_mode)
+            return fail("--table", "the jobs are the table's lines: give no angle, "
+                                   "--expansion or --cubic on the command line");
+        for (const char *name : {"--julia", "--explorer"})
+            if (was_given(name))
+                return fail(name, std::string(name) +
+                                      " with --table: give each line its own file instead");
+        return 1;
+    }
+
     bool run() {
         std::vector<const char *> positional;
         bool expansion = false, cubic = false;
@@ -195,6 +265,8 @@ struct Parser {
                 if (!(o.radius > 0) || o.radius > kMaxViewExtent)
                     return fail("--radius '" + std::string(argv[i]) + "'",
                                 "expected a half-side above 0 and at most 1000000");
+            } else if (int taken = converge_or_table_option(a); taken >= 0) {
+                if (taken == 0) return false;
             } else if (a == "--json") {
                 o.json = true;
             } else if (a == "--expansion") {
@@ -210,6 +282,8 @@ struct Parser {
             }
         }
         if (!check_companions()) return false;
+        if (int done = check_converge_and_table(positional, expansion || cubic); done >= 0)
+            return done == 1;
         if (o.explorer_view != (o.radius > 0))
             return fail(o.explorer_view ? "--center" : "--radius",
                         "--center X,Y and --radius R go together");
@@ -288,9 +362,19 @@ const char *const kBatchUsage =
     "  --space parameter|dynamical   (default parameter)\n"
     "  --iterations N    10..1000 (default 126)\n"
     "  --center X,Y --radius R       the view (default: the space's own)\n"
+    "  --until TOL       lift until the polynomial changes by less than TOL\n"
+    "  --max-lifts N     but at most N lifts (default 100000)\n"
+    "  --refine          Newton's method on the critical orbit, verified (on the way\n"
+    "                    with --until, else once after the lifts)\n"
+    "  --table FILE      one job a line (an angle, --expansion or --cubic with options;\n"
+    "                    - reads standard input); JSON Lines out, in input order;\n"
+    "                    the command line's other options apply to every line\n"
+    "  --jobs N          jobs at a time (default: the machine's cores)\n"
+    "  --shard K/N       only the table's lines K, K+N, K+2N, ...\n"
     "Angles are in turns; an empty expansion part is given as \"\".\n"
-    "Exit status: 0 done; 1 an orbit too long (of the plexa or of --ray) or a picture\n"
-    "file that could not be written; 2 a bad argument.\n";
+    "Exit status: 0 done; 1 an orbit too long (of the plexa or of --ray), a cubic\n"
+    "portrait whose chords cross, a picture file that could not be written, or a\n"
+    "table line that failed; 2 a bad argument or a table that cannot be read.\n";
 
 bool parse_batch_options(int argc, const char *const *argv, BatchOptions &options,
                          std::string &error) {

@@ -1,5 +1,6 @@
 #include "tools/batch_run.h"
 
+#include "tools/batch_converge.h"
 #include "tools/batch_pictures.h"
 
 #include <cmath>
@@ -105,9 +106,10 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
         return 1;
     }
 
-    const std::vector<double> changes = many_lifts(o.lifts);
+    const BatchLifting lifting = batch_lifting(o);
+    err += lifting_notice(lifting);
 
-    int status = 0;
+    int status = lifting.chords_cross ? 1 : 0;
     nlohmann::json ray_json;
     if (o.ray) {
         const Fraction angle = set_extra_plexa(o.ray_angle.num, o.ray_angle.den);
@@ -150,14 +152,13 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
     nlohmann::json j;
     j["angles"] = angles;
     j["degree"] = o.mode == BatchMode::Cubic ? 3 : o.degree;
-    j["lifts"] = o.lifts;
     if (sp.Num_Crit_Pts == 1) {
         j["C"] = complex_json(C);
     } else {
         j["A"] = complex_json(A);
         j["B"] = complex_json(B);
     }
-    j["changes"] = changes;
+    add_lifting_json(j, lifting, sp.Num_Crit_Pts == 2);
     if (o.ray) j["ray"] = ray_json;
     if (!julia_json.is_null()) j["julia"] = julia_json;
     if (!explorer_json.is_null()) j["explorer"] = explorer_json;

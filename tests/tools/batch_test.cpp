@@ -242,7 +242,9 @@ TEST(BatchRun, JsonOfAFileNameThatIsNotUtf8) {
 TEST(BatchRun, CubicListsBothOrbits) {
     std::string out, err;
     BatchOptions o = parse({"--cubic", "1/9", "4/9", "2/9", "5/9", "--lifts", "3"});
-    ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
+    // These chords cross: the run is reported in full, and fails.
+    ASSERT_EQ(run_batch_to(o, out, err), 1) << err;
+    EXPECT_NE(err.find("the chords of this critical portrait cross"), std::string::npos) << err;
     EXPECT_NE(out.find("\nangles are:\n(1/9, 4/9)\n(2/9, 5/9) "), std::string::npos) << out;
     EXPECT_NE(out.find("Second orbit hits first !"), std::string::npos);
     EXPECT_NE(out.find("Final coefficients:\nA = "), std::string::npos);
