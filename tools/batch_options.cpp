@@ -155,9 +155,8 @@ struct Parser {
                 return fail(quoted, "expected a tolerance: a positive number such as 1e-10");
         } else if (a == "--max-lifts") {
             if (!parse_strict_whole(v, 1, kMaxLiftCount, o.max_lifts))
-                return fail(quoted,
-                            "expected a lift limit: a whole number 1.." +
-                                std::to_string(kMaxLiftCount));
+                return fail(quoted, "expected a lift limit: a whole number 1.." +
+                                        std::to_string(kMaxLiftCount));
         } else if (a == "--table") {
             if (*v == '\0') return fail(quoted, "expected a file name, or - for standard input");
             o.table_file = v;
@@ -182,20 +181,22 @@ struct Parser {
         if (was_given("--max-lifts") && !o.until)
             return fail("--max-lifts", "--max-lifts goes with --until; see plexa-batch --help");
         if (o.until && was_given("--lifts"))
-            return fail("--until", "lifts either to a tolerance (--until) or a number of "
-                                   "times (--lifts), not both");
+            return fail("--until",
+                        "lifts either to a tolerance (--until) or a number of "
+                        "times (--lifts), not both");
         const bool table = !o.table_file.empty();
         for (const char *name : {"--jobs", "--shard"})
             if (!table && was_given(name))
                 return fail(name, std::string(name) + " goes with --table; see plexa-batch --help");
         if (!table) return -1;
         if (!positional.empty() || job_mode)
-            return fail("--table", "the jobs are the table's lines: give no angle, "
-                                   "--expansion or --cubic on the command line");
+            return fail("--table",
+                        "the jobs are the table's lines: give no angle, "
+                        "--expansion or --cubic on the command line");
         for (const char *name : {"--julia", "--explorer"})
             if (was_given(name))
-                return fail(name, std::string(name) +
-                                      " with --table: give each line its own file instead");
+                return fail(
+                    name, std::string(name) + " with --table: give each line its own file instead");
         return 1;
     }
 

@@ -48,14 +48,14 @@ struct BatchOptions {
     double center_x = 0.0, center_y = 0.0, radius = 0.0;
     bool help = false;  // --help: print the usage and exit 0
     // Converge and tables.
-    bool until = false;             // --until TOL: lift to the tolerance
-    double tolerance = 1e-10;       // positive and finite
-    long max_lifts = 100000;        // --max-lifts, 1 .. kMaxLiftCount
-    bool refine = false;            // --refine: Newton on the critical orbit
-    std::string table_file;         // --table FILE ("-": stdin); empty: none
-    long jobs = 0;                  // --jobs N, 1 .. kMaxTableJobs; 0: cores
-    long shard_index = 1;           // --shard K/N: lines K, K + N, K + 2N, ...
-    long shard_count = 1;           //   (1 <= K <= N)
+    bool until = false;        // --until TOL: lift to the tolerance
+    double tolerance = 1e-10;  // positive and finite
+    long max_lifts = 100000;   // --max-lifts, 1 .. kMaxLiftCount
+    bool refine = false;       // --refine: Newton on the critical orbit
+    std::string table_file;    // --table FILE ("-": stdin); empty: none
+    long jobs = 0;             // --jobs N, 1 .. kMaxTableJobs; 0: cores
+    long shard_index = 1;      // --shard K/N: lines K, K + N, K + 2N, ...
+    long shard_count = 1;      //   (1 <= K <= N)
 };
 
 // The most jobs a table runs at a time (worker processes).

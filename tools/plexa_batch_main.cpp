@@ -19,9 +19,9 @@ int main(int argc, char **argv) {
     }
     if (!options.table_file.empty()) {
         std::string err;
-        int status = run_table(options, table_common_words(argc, argv),
-                               [](const std::string &line) { std::fputs(line.c_str(), stdout); },
-                               err);
+        int status = run_table(
+            options, table_common_words(argc, argv),
+            [](const std::string &line) { std::fputs(line.c_str(), stdout); }, err);
         std::fputs(err.c_str(), stderr);
         return status;
     }

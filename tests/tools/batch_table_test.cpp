@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/batch_fixture.h"
 #include "tools/batch_options.h"
 #include "tools/batch_run.h"
 
@@ -41,15 +42,6 @@ std::string table_file(const std::string &name, const std::string &text) {
     return path;
 }
 
-BatchOptions options(std::initializer_list<const char *> args) {
-    std::vector<const char *> argv = {"plexa-batch"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    BatchOptions o;
-    std::string error;
-    EXPECT_TRUE(parse_batch_options(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
-    return o;
-}
-
 struct TableRun {
     int status;
     std::string out, err;
@@ -73,7 +65,7 @@ std::vector<nlohmann::json> objects(const std::string &out) {
 
 TEST(BatchTable, SameOutputForEveryNumberOfJobsAndBadLinesGoOn) {
     const std::string path = table_file("table", kTable);
-    BatchOptions o = options({"--table", path.c_str(), "--jobs", "1"});
+    BatchOptions o = parse({"--table", path.c_str(), "--jobs", "1"});
     const TableRun one = run(o);
     o.jobs = 8;
     const TableRun eight = run(o);
@@ -107,7 +99,7 @@ TEST(BatchTable, SameOutputForEveryNumberOfJobsAndBadLinesGoOn) {
 
 TEST(BatchTable, ShardsTogetherGiveTheWholeTable) {
     const std::string path = table_file("shards", kTable);
-    BatchOptions o = options({"--table", path.c_str(), "--jobs", "3"});
+    BatchOptions o = parse({"--table", path.c_str(), "--jobs", "3"});
     std::vector<std::string> whole;
     std::istringstream in(run(o).out);
     for (std::string line; std::getline(in, line);) whole.push_back(line);
@@ -133,7 +125,7 @@ TEST(BatchTable, CommandLineOptionsApplyToEveryLineAndLinesOverride) {
     const std::string path = table_file("common", "1/7\n1/7 --max-lifts 2\n");
     const std::vector<std::string> common = {"--until", "1e-10", "--max-lifts", "5"};
     const std::vector<nlohmann::json> js =
-        objects(run(options({"--table", path.c_str(), "--jobs", "2"}), common).out);
+        objects(run(parse({"--table", path.c_str(), "--jobs", "2"}), common).out);
     ASSERT_EQ(js.size(), 2u);
     EXPECT_EQ(js[0]["lifts"], 5);
     EXPECT_EQ(js[1]["lifts"], 2);
@@ -170,7 +162,7 @@ TEST(BatchTable, LinesSplitAsAShellSplitsPlainWords) {
 
 TEST(BatchTable, AnUnreadableTableWritesNothing) {
     for (const char *path : {"/nonexistent-dir/table.txt", "/"}) {
-        TableRun r = run(options({"--table", path}));
+        TableRun r = run(parse({"--table", path}));
         EXPECT_EQ(r.status, 2) << path;
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("cannot be read"), std::string::npos) << r.err;
@@ -210,7 +202,7 @@ TEST(BatchConverge, OptionsAreCheckedStrictly) {
 
 TEST(BatchConverge, UntilAndRefineReportTheirResult) {
     std::string out, err;
-    BatchOptions o = options({"1/7", "--until", "1e-10", "--json"});
+    BatchOptions o = parse({"1/7", "--until", "1e-10", "--json"});
     ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
     nlohmann::json j = nlohmann::json::parse(out);
     EXPECT_EQ(j["verdict"], "converged");
@@ -222,7 +214,7 @@ TEST(BatchConverge, UntilAndRefineReportTheirResult) {
     EXPECT_EQ(err, "");
 
     // A fixed number of lifts, then refinement: the text gets the one line.
-    o = options({"1/7", "--lifts", "2", "--refine"});
+    o = parse({"1/7", "--lifts", "2", "--refine"});
     ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
     EXPECT_NE(out.find("\nConverge: C = -0.12256116687665"), std::string::npos) << out;
     EXPECT_NE(out.find("verified: refined after 2 lifts"), std::string::npos) << out;
@@ -230,14 +222,14 @@ TEST(BatchConverge, UntilAndRefineReportTheirResult) {
 
 TEST(BatchConverge, NoLiftIsToldOnStandardError) {
     std::string out, err;
-    ASSERT_EQ(run_batch_to(options({"1/7"}), out, err), 0);
+    ASSERT_EQ(run_batch_to(parse({"1/7"}), out, err), 0);
     EXPECT_EQ(err,
               "plexa-batch: no lift was made: the value is the unlifted start (use --lifts N, "
               "--until TOL or --refine)\n");
     err.clear();
-    ASSERT_EQ(run_batch_to(options({"1/7", "--refine"}), out, err), 0);
+    ASSERT_EQ(run_batch_to(parse({"1/7", "--refine"}), out, err), 0);
     EXPECT_EQ(err, "") << "a verified refinement is no unlifted start";
     err.clear();
-    ASSERT_EQ(run_batch_to(options({"1/7", "--lifts", "1"}), out, err), 0);
+    ASSERT_EQ(run_batch_to(parse({"1/7", "--lifts", "1"}), out, err), 0);
     EXPECT_EQ(err, "");
 }

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/tools/batch_fixture.h"
 #include "tools/batch_options.h"
 #include "tools/batch_run.h"
 
@@ -40,15 +41,6 @@ ToolRun run_tool(const std::string &args) {
         std::string("'") + PLEXA_BATCH_PATH + "' " + args + " >'" + out + "' 2>'" + err + "'";
     int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-}
-
-BatchOptions parse(std::initializer_list<const char *> args) {
-    std::vector<const char *> argv = {"plexa-batch"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    BatchOptions o;
-    std::string error;
-    EXPECT_TRUE(parse_batch_options(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
-    return o;
 }
 
 }  // namespace
