@@ -28,7 +28,7 @@ double change_between(const Coefficients &x, const Coefficients &y) {
 
 // The last few changes, for the contraction per lift.
 struct ChangeHistory {
-    double change[kContractionWindow + 1];
+    double change[kContractionWindow + 1] = {};
     int count = 0;
     void add(double c) {
         for (int i = kContractionWindow; i > 0; --i) change[i] = change[i - 1];

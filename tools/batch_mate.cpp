@@ -79,8 +79,8 @@ bool write_julia(const MatingResult &r, const BatchOptions &o, std::string &repo
 int run_mate_batch(const BatchOptions &o, std::string &out, std::string &err) {
     explorer_reset_globals();
     MatingOptions options;
-    options.tolerance = o.mate_until;
-    options.max_pullbacks = static_cast<int>(o.mate_max_pullbacks);
+    options.tolerance = o.tolerance;
+    options.max_pullbacks = static_cast<int>(o.max_lifts_given ? o.max_lifts : kMatePullbacks);
     const MatingAngles angles = {o.mate_angle[0].num, o.mate_angle[0].den, o.mate_angle[1].num,
                                  o.mate_angle[1].den};
     const MatingResult r = mate_command(angles, options);

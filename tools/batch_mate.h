@@ -7,8 +7,12 @@
 
 #include "tools/batch_options.h"
 
-// Mates options.mate_angle[0] with [1] (tolerance mate_until, at most
-// mate_max_pullbacks pullbacks), draws R's Julia set to options.julia_file
+// Pullbacks a mating may take when --max-lifts does not say.
+constexpr long kMatePullbacks = 3000;
+
+// Mates options.mate_angle[0] with [1] (tolerance options.tolerance, at
+// most options.max_lifts pullbacks when --max-lifts is given, else
+// kMatePullbacks), draws R's Julia set to options.julia_file
 // when one is given, and writes to `out` the Goings on text (the mating's
 // lines) or, with --json, one object: status, message, angles, c1, c2, a,
 // b, c, d, v1, v2 ({"re", "im"}, or "inf"), relations, identifications,

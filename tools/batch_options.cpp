@@ -136,6 +136,75 @@ struct Parser {
                                 "two outputs cannot be one file");
         return true;
     }
+    // --until, --max-lifts, --refine, --table, --jobs, --shard: 1 when `a` is
+    // one of them and its value is good, 0 when refused (error set), -1 when
+    // `a` is another argument.
+    int converge_or_table_option(const std::string &a) {
+        if (a == "--refine") {
+            o.refine = true;
+            return 1;
+        }
+        const char *form = a == "--until"       ? "TOL"
+                           : a == "--max-lifts" ? "N"
+                           : a == "--table"     ? "FILE"
+                           : a == "--jobs"      ? "N"
+                           : a == "--shard"     ? "K/N"
+                                                : nullptr;
+        if (form == nullptr) return -1;
+        const char *v = value(a.c_str(), form);
+        if (v == nullptr) return 0;
+        const std::string quoted = a + " '" + v + "'";
+        if (a == "--until") {
+            o.until = true;
+            if (!parse_strict_real(v, o.tolerance) || !(o.tolerance > 0))
+                return fail(quoted, "expected a tolerance: a positive number such as 1e-10");
+        } else if (a == "--max-lifts") {
+            o.max_lifts_given = true;
+            if (!parse_strict_whole(v, 1, kMaxLiftCount, o.max_lifts))
+                return fail(quoted, "expected a lift limit: a whole number 1.." +
+                                        std::to_string(kMaxLiftCount));
+        } else if (a == "--table") {
+            if (*v == '\0') return fail(quoted, "expected a file name, or - for standard input");
+            o.table_file = v;
+        } else if (a == "--jobs") {
+            if (!parse_strict_whole(v, 1, kMaxTableJobs, o.jobs))
+                return fail(quoted,
+                            "expected a whole number of jobs 1.." + std::to_string(kMaxTableJobs));
+        } else {
+            const char *slash = std::strchr(v, '/');
+            std::string k = slash ? std::string(v, slash) : std::string();
+            if (slash == nullptr ||
+                !parse_strict_whole(slash + 1, 1, kMaxTableJobs, o.shard_count) ||
+                !parse_strict_whole(k.c_str(), 1, o.shard_count, o.shard_index))
+                return fail(quoted, "expected K/N with 1 <= K <= N <= " +
+                                        std::to_string(kMaxTableJobs) + ", e.g. 2/4");
+        }
+        return 1;
+    }
+    // The options above together with the rest: 1 or 0 when the parse ends
+    // here (a table takes its jobs from its lines), -1 to go on.
+    int check_converge_and_table(const std::vector<const char *> &positional, bool job_mode) {
+        if (was_given("--max-lifts") && !o.until && !o.mate)
+            return fail("--max-lifts", "--max-lifts goes with --until; see plexa-batch --help");
+        if (o.until && was_given("--lifts"))
+            return fail("--until",
+                        "lifts either to a tolerance (--until) or a number of "
+                        "times (--lifts), not both");
+        const bool table = !o.table_file.empty();
+        for (const char *name : {"--jobs", "--shard"})
+            if (!table && was_given(name))
+                return fail(name, std::string(name) + " goes with --table; see plexa-batch --help");
+        if (!table) return -1;
+        if (!positional.empty() || job_mode)
+            return fail("--table",
+                        "the jobs are the table's lines: give no angle, "
+                        "--expansion or --cubic on the command line");
+        for (const char *name : {"--julia", "--explorer"})
+            if (was_given(name))
+                return fail(
+                    name, std::string(name) + " with --table: give each line its own file instead");
+        return 1;
+    }
 
     bool run() {
         std::vector<const char *> positional;
@@ -209,19 +278,11 @@ struct Parser {
                 if (v2 == nullptr || !fraction_arg(v2, o.mate_angle[1], "--mate N1/D1 N2/D2"))
                     return false;
                 o.mate = true;
-            } else if (a == "--until") {
-                if (!real("--until", o.mate_until)) return false;
-                if (!(o.mate_until > 0))
-                    return fail("--until '" + std::string(argv[i]) + "'",
-                                "expected an error bound above 0");
-            } else if (a == "--max-lifts") {
-                if (!count("--max-lifts", o.mate_max_pullbacks)) return false;
-                if (o.mate_max_pullbacks < 1)
-                    return fail("--max-lifts '0'",
-                                "expected a whole number 1.." + std::to_string(kMaxLiftCount));
             } else if (a == "--picture" || a == "--session" || a == "--show-parameters" ||
                        a == "--julia-depth") {
                 if (!picture_option(a)) return false;
+            } else if (int taken = converge_or_table_option(a); taken >= 0) {
+                if (taken == 0) return false;
             } else if (a == "--json") {
                 o.json = true;
             } else if (a == "--progress") {
@@ -239,6 +300,8 @@ struct Parser {
             }
         }
         if (!check_companions() || !check_outputs()) return false;
+        if (int done = check_converge_and_table(positional, expansion || cubic); done >= 0)
+            return done == 1;
         if (o.explorer_view != (o.radius > 0))
             return fail(o.explorer_view ? "--center" : "--radius",
                         "--center X,Y and --radius R go together");
@@ -250,10 +313,6 @@ struct Parser {
                 return fail(positional[0], "--mate takes two angles: --mate N1/D1 N2/D2");
             return true;
         }
-        for (const char *setting : {"--until", "--max-lifts"})
-            if (was_given(setting))
-                return fail(setting,
-                            std::string(setting) + " goes with --mate; see plexa-batch --help");
         if (expansion && cubic) return fail("--cubic", "cannot be combined with --expansion");
         if (!o.session_file.empty() || !o.parameters_file.empty())
             return session_args(positional, expansion || cubic);
@@ -372,10 +431,21 @@ const char *const kBatchUsage =
     "                    recomputes a saved session (or a picture's parameters)\n"
     "       plexa-batch --show-parameters FILE   prints the parameters a picture holds\n"
     "Explorer pictures take the same extensions; a picture holds its parameters.\n"
+    "  --until TOL       lift until the polynomial changes by less than TOL\n"
+    "  --max-lifts N     but at most N lifts (default 100000)\n"
+    "  --refine          Newton's method on the critical orbit, verified (on the way\n"
+    "                    with --until, else once after the lifts)\n"
+    "  --table FILE      one job a line (an angle, --expansion or --cubic with options;\n"
+    "                    - reads standard input); JSON Lines out, in input order;\n"
+    "                    the command line's other options apply to every line\n"
+    "  --jobs N          jobs at a time (default: the machine's cores)\n"
+    "  --shard K/N       only the table's lines K, K+N, K+2N, ...\n"
     "Angles are in turns; an empty expansion part is given as \"\".\n"
-    "Exit status: 0 done; 1 an orbit too long (of the plexa or of --ray), a picture\n"
-    "file or standard output that could not be written, or memory that ran out (the\n"
-    "results so far are still written); 2 a bad argument or two outputs to one file.\n";
+    "Exit status: 0 done; 1 an orbit too long (of the plexa or of --ray), a cubic\n"
+    "portrait whose chords cross, a picture file or standard output that could not be\n"
+    "written, memory that ran out (the results so far are still written), or a table\n"
+    "line that failed; 2 a bad argument, two outputs to one file, or a table that\n"
+    "cannot be read.\n";
 
 std::vector<BatchOutput> batch_outputs(const BatchOptions &o) {
     std::vector<BatchOutput> outputs;

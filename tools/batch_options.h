@@ -13,6 +13,8 @@
 //           --picture FILE [--julia-depth X]
 //           --explorer FILE [--space parameter|dynamical] [--iterations N]
 //                      [--center X,Y --radius R]
+//           --until TOL [--max-lifts N]  --refine
+//   plexa-batch --table FILE|- [--jobs N] [--shard K/N] [common options]
 //
 // Angles are in turns.  Every number is checked against the range the
 // program's windows accept, so that the engine computes exactly.
@@ -52,20 +54,32 @@ struct BatchOptions {
     double center_x = 0.0, center_y = 0.0, radius = 0.0;
     bool help = false;  // --help: print the usage and exit 0
     // --mate N1/D1 N2/D2: the mating of the two quadratics of these angles
-    // instead of a plexa; --until and --max-lifts set its stopping rule (the
-    // error bound, the number of pullbacks), --julia draws R's Julia set and
-    // --json gives the result as one object.
+    // instead of a plexa; --until and --max-lifts (below) set its stopping
+    // rule (the error bound, the number of pullbacks: kMatePullbacks unless
+    // --max-lifts is given), --julia draws R's Julia set and --json gives
+    // the result as one object.
     bool mate = false;
     Fraction mate_angle[2];
-    double mate_until = 1e-10;
-    long mate_max_pullbacks = 3000;
     // Saved pictures and sessions.  A picture's format is its extension's
     // (.png, .svg, .pdf, .ps, .eps); it carries the run's parameters.
     std::string picture_file;          // --picture: the main canvas, empty for none
     double picture_julia_depth = 0.0;  // --julia-depth: the Julia set in it (0: legs only)
     std::string session_file;          // --session: the state to recompute (Session mode)
     std::string parameters_file;       // --show-parameters (ShowParameters mode)
+    // Converge and tables.
+    bool until = false;        // --until TOL: lift to the tolerance
+    double tolerance = 1e-10;  // positive and finite
+    long max_lifts = 100000;   // --max-lifts, 1 .. kMaxLiftCount
+    bool max_lifts_given = false;
+    bool refine = false;     // --refine: Newton on the critical orbit
+    std::string table_file;  // --table FILE ("-": stdin); empty: none
+    long jobs = 0;           // --jobs N, 1 .. kMaxTableJobs; 0: cores
+    long shard_index = 1;    // --shard K/N: lines K, K + N, K + 2N, ...
+    long shard_count = 1;    //   (1 <= K <= N)
 };
+
+// The most jobs a table runs at a time (worker processes).
+constexpr long kMaxTableJobs = 1024;
 
 // The usage text printed by --help.
 extern const char *const kBatchUsage;

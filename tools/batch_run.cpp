@@ -1,5 +1,6 @@
 #include "tools/batch_run.h"
 
+#include "tools/batch_converge.h"
 #include "tools/batch_mate.h"
 #include "tools/batch_pictures.h"
 #include "tools/batch_session.h"
@@ -44,8 +45,7 @@ constexpr std::size_t kOutputReserve = 16u << 20;
 struct Results {
     nlohmann::json angles;
     bool lifted = false;
-    std::vector<double> changes;
-    std::string lifts_stopped;
+    BatchLifting lifting;  // the lifts made (none for a session: opening made them)
     nlohmann::json ray;
     std::string pictures;  // the text output's lines about the files
     nlohmann::json julia, explorer, picture;
@@ -98,15 +98,19 @@ std::string results_json(const BatchOptions &o, const Results &r) {
     nlohmann::json j;
     j["angles"] = r.angles;
     j["degree"] = r.degree;
-    j["lifts"] = o.lifts;
     if (sp.Num_Crit_Pts == 1) {
         j["C"] = complex_json(C);
     } else {
         j["A"] = complex_json(A);
         j["B"] = complex_json(B);
     }
-    j["changes"] = r.changes;
-    if (!r.lifts_stopped.empty()) j["lifts_stopped"] = r.lifts_stopped;
+    if (o.mode == BatchMode::Session) {
+        j["lifts"] = o.lifts;
+        j["changes"] = nlohmann::json::array();
+    } else {
+        add_lifting_json(j, r.lifting, sp.Num_Crit_Pts == 2);
+    }
+    if (!r.lifting.stopped.empty()) j["lifts_stopped"] = r.lifting.stopped;
     if (o.ray && !r.ray.is_null()) j["ray"] = r.ray;
     if (!r.julia.is_null()) j["julia"] = r.julia;
     if (!r.explorer.is_null()) j["explorer"] = r.explorer;
@@ -267,12 +271,12 @@ int run_steps(const BatchOptions &options, Results &r, std::string &out, std::st
         if (const int status = build(o, r, out, err)) return status;
         r.lifted = true;
         BatchProgress progress(o.progress || ::isatty(STDERR_FILENO));
-        LiftsDone lifts = many_lifts(o.lifts, progress.lift_progress());
+        r.lifting = batch_lifting(o, progress.lift_progress());
         progress.finish();
-        r.changes.swap(lifts.changes);
-        r.lifts_stopped = lifts.stopped;
+        err += lifting_notice(r.lifting);
     }
-    int status = o.ray ? lift_ray(o, r) : 0;
+    int status = r.lifting.chords_cross ? 1 : 0;
+    if (o.ray && lift_ray(o, r) != 0) status = 1;
     if (write_pictures(o, r, err) != 0) status = 1;
     out = results_text(o, r);
     return status;

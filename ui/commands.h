@@ -13,6 +13,7 @@ void param_cancel_proc();  // settings -> Set Parameters items
 void take_parameters();
 void lift_proc();           // "LIFT"
 void liftN_proc();          // "Many Lifts "
+void converge_proc();       // "Converge"
 void xlift_proc();          // "Lift extra Plexa"
 void julia_proc();          // "Julia Set"
 void xplexa_set_angles();   // "Set Angles" of Set Extra Plexa Angle

@@ -11,6 +11,7 @@
 #include "graphics/z_orbit.h"
 #include "qtkit/controls.h"
 #include "ui/commands.h"
+#include "ui/converge_items.h"
 #include "ui/frames.h"
 #include "ui/help_text.h"
 #include "ui/plexa_items.h"
@@ -84,6 +85,7 @@ void create_main_panel() {
     on_press(make_button(panel, "Clear", "clear_proc", "plexa:lift"), clear_proc);
     on_press(make_button(panel, "LIFT", "lift_proc", "plexa:lift"), lift_proc);
     on_press(make_button(panel, "Many Lifts ", "liftN_proc", "plexa:manylift"), liftN_proc);
+    on_press(make_button(panel, "Converge", "converge_proc", "plexa:converge"), converge_proc);
     xplexa_lift_item = make_button(panel, "Lift extra Plexa", "xplexa_lift_item", "plexa:xlift");
     on_press(xplexa_lift_item, xlift_proc);
     xplexa_lift_item->setEnabled(false);
@@ -145,6 +147,7 @@ void create_param_panel() {
         make_text(p, "Fill Upper Radius:", "param_furad", "plexa:param_fur", formatted_lf(furad));
     param_ticks =
         make_check(p, "Show points on rays:", "param_ticks", "plexa:param_ticks", showticks != 0);
+    create_converge_items(p);
 }
 
 void create_new2_panel() {

@@ -17,6 +17,7 @@
 #include "qtkit/quiet_set.h"
 #include "ui/c_numeric_locale.h"
 #include "ui/commands.h"
+#include "ui/converge_items.h"
 #include "ui/plexa_items.h"
 
 namespace {
@@ -46,6 +47,7 @@ void param_accept_proc() {
     accept_item(param_wepsilon, &wepsilon, "Weed Distance:", "legs are not weeded");
     accept_item(param_fepsilon, &fepsilon, "Fill Distance:", "legs are not filled");
     accept_item(param_furad, &furad, "Fill Upper Radius:", "legs are not filled");
+    accept_converge_items();
 }
 
 void param_cancel_proc() {
@@ -61,6 +63,7 @@ void param_cancel_proc() {
     set_quietly(param_wepsilon, QString::fromStdString(lf_format(wepsilon)));
     set_quietly(param_fepsilon, QString::fromStdString(lf_format(fepsilon)));
     set_quietly(param_furad, QString::fromStdString(lf_format(furad)));
+    show_converge_items();
 }
 
 void take_parameters() {

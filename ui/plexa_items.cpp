@@ -1,6 +1,8 @@
 // The windows, controls and interface state of the program, defined once.
 #include "ui/plexa_items.h"
 
+#include "ui/converge_items.h"
+
 QWidget *frame = nullptr;
 QWidget *goingson_frame = nullptr;
 QWidget *help_frame = nullptr;
@@ -67,6 +69,7 @@ void plexa_items_reset_globals() {
     param_depth = nullptr;
     param_wepsilon = param_fepsilon = param_furad = nullptr;
     param_ticks = nullptr;
+    converge_items_reset_globals();
     new2_num = new2_den = new2_deg = nullptr;
     new2_leading = new2_repeating = new2_potential = new2_sector = nullptr;
     new3_set_item = nullptr;

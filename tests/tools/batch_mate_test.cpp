@@ -129,8 +129,8 @@ TEST(BatchMate, OptionsThatDoNotGoWithMateAreRefused) {
         {{"--mate", "1/7", "1/3", "--degree", "3"}, "--degree"},
         {{"--mate", "1/7", "1/3", "--until", "0"}, "--until"},
         {{"--mate", "1/7", "1/3", "--max-lifts", "0"}, "--max-lifts"},
-        {{"1/7", "--until", "1e-3"}, "goes with --mate"},
-        {{"1/7", "--max-lifts", "5"}, "goes with --mate"},
+        // Without --mate the two belong to Converge: --max-lifts needs --until.
+        {{"1/7", "--max-lifts", "5"}, "goes with --until"},
     };
     for (const Case &c : cases) {
         BatchOptions o;

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "graphics/atomic_file.h"
+#include "tests/tools/batch_fixture.h"
 #include "tools/batch_options.h"
 #include "tools/batch_run.h"
 
@@ -42,15 +43,6 @@ ToolRun run_tool(const std::string &args) {
         std::string("'") + PLEXA_BATCH_PATH + "' " + args + " >'" + out + "' 2>'" + err + "'";
     int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-}
-
-BatchOptions parse(const std::vector<std::string> &args) {
-    std::vector<const char *> argv = {"plexa-batch"};
-    for (const std::string &a : args) argv.push_back(a.c_str());
-    BatchOptions o;
-    std::string error;
-    EXPECT_TRUE(parse_batch_options(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
-    return o;
 }
 
 }  // namespace
@@ -244,7 +236,9 @@ TEST(BatchRun, JsonOfAFileNameThatIsNotUtf8) {
 TEST(BatchRun, CubicListsBothOrbits) {
     std::string out, err;
     BatchOptions o = parse({"--cubic", "1/9", "4/9", "2/9", "5/9", "--lifts", "3"});
-    ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
+    // These chords cross: the run is reported in full, and fails.
+    ASSERT_EQ(run_batch_to(o, out, err), 1) << err;
+    EXPECT_NE(err.find("the chords of this critical portrait cross"), std::string::npos) << err;
     EXPECT_NE(out.find("\nangles are:\n(1/9, 4/9)\n(2/9, 5/9) "), std::string::npos) << out;
     EXPECT_NE(out.find("Second orbit hits first !"), std::string::npos);
     EXPECT_NE(out.find("Final coefficients:\nA = "), std::string::npos);

@@ -67,7 +67,9 @@ std::string batch_log(std::vector<const char *> args) {
     EXPECT_TRUE(parse_batch_options(static_cast<int>(args.size()), args.data(), options, error))
         << error;
     std::string out, err;
-    EXPECT_EQ(run_batch_to(options, out, err), 0) << err;
+    // A portrait whose chords cross is run in full and fails with status 1.
+    const int status = run_batch_to(options, out, err);
+    EXPECT_TRUE(status == 0 || (status == 1 && err.find("chords") != std::string::npos)) << err;
     return nlohmann::json::parse(out).at("log").get<std::string>();
 }
 

@@ -45,6 +45,7 @@ const std::vector<ControlCase> &controls() {
         {&panel, "clear_proc", Kind::Button, "Clear", "plexa:lift", nullptr, 0, 0, true},
         {&panel, "lift_proc", Kind::Button, "LIFT", "plexa:lift", nullptr, 0, 0, true},
         {&panel, "liftN_proc", Kind::Button, "Many Lifts ", "plexa:manylift", nullptr, 0, 0, true},
+        {&panel, "converge_proc", Kind::Button, "Converge", "plexa:converge", nullptr, 0, 0, true},
         {&panel, "xplexa_lift_item", Kind::Button, "Lift extra Plexa", "plexa:xlift", nullptr, 0, 0,
          false},
         {&panel, "goingson_item", Kind::Toggle, "Goings On...", "plexa:goingson", nullptr, 0, 0,
@@ -88,6 +89,10 @@ const std::vector<ControlCase> &controls() {
          "20.000000", 0, 0, true},
         {&param_panel, "param_ticks", Kind::Check, "Show points on rays:", "plexa:param_ticks", "0",
          0, 0, true},
+        {&param_panel, "param_tolerance", Kind::Text, "Tolerance:", "plexa:param_tolerance",
+         "1e-10", 0, 0, true},
+        {&param_panel, "param_maxlifts", Kind::Numeric, "Max Lifts:", "plexa:param_maxlifts",
+         "100000", 1, 1000000, true},
 
         {&new2_panel, "new2_set_rb", Kind::Button, "Set Repeating Expansion", "plexa:new2_set_rb",
          nullptr, 0, 0, true},

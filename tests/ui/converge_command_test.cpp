@@ -1,0 +1,66 @@
+// Converge through the real windows: the Set Parameters fields, the result
+// line, refusals, and a click on the canvas stopping it.
+#include <QApplication>
+
+#include <string>
+
+#include "engine/polynomial.h"
+#include "graphics/canvas_state.h"
+#include "tests/engine/refine_fixture.h"
+#include "tests/ui/commands_fixture.h"
+#include "tests/ui/plexa_windows_fixture.h"
+#include "ui/converge_items.h"
+
+using ConvergeButton = PlexaWindowsTest;
+
+TEST_F(ConvergeButton, ReachesThePeriodSevenCentreToFullPrecision) {
+    press("new2_item");
+    set_number("new2_num", 1);
+    set_number("new2_den", 127);
+    press("new2_set_rb");
+    LogMark mark;
+    press("converge_proc");
+    const std::string added = mark.added();
+    EXPECT_NE(added.find("\nC = 0.376009 + i 0.144749"), std::string::npos) << added;
+    EXPECT_NE(added.find("\nConverge: C = 0.37600868184676761 + i 0.1447493713216329; verified"),
+              std::string::npos)
+        << added;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "busy pointer left on";
+    EXPECT_GT(ink_pixels(pw), 0);
+}
+
+TEST_F(ConvergeButton, TakesItsSettingsAndRefusesABadTolerance) {
+    press("param_item");
+    type_into("param_tolerance", "2.5e-7");
+    set_number("param_maxlifts", 3);
+    press("lift_proc");  // any command takes the parameters
+    EXPECT_EQ(converge_tolerance, 2.5e-7);
+    EXPECT_EQ(converge_max_lifts, 3);
+    EXPECT_EQ(text_of("param_tolerance"), QString("2.5e-07"));
+
+    for (const char *bad : {"0", "-1e-10", "abc", "inf", "1e-10 m"}) {
+        type_into("param_tolerance", bad);
+        const complex c = C;
+        LogMark mark;
+        press("converge_proc");
+        EXPECT_EQ(mark.added(), "\nTolerance: '" + std::string(bad) +
+                                    "' is not a positive number; the tolerance stays 2.5e-07."
+                                    " Converge did not run.")
+            << bad;
+        EXPECT_EQ(C.x, c.x) << "nothing lifted";
+        EXPECT_EQ(text_of("param_tolerance"), QString("2.5e-07"));
+    }
+}
+
+TEST_F(ConvergeButton, AClickOnTheCanvasStopsItWithTheValueSoFar) {
+    // Through the other critical point: no refinement verifies, so it lifts
+    // up to Max Lifts unless stopped.
+    start_cubic(3, 19, 24, 9, 17, 24);
+    click_canvas_after(150);
+    LogMark mark;
+    press("converge_proc");
+    const std::string added = mark.added();
+    EXPECT_NE(added.find("; not verified: stopped"), std::string::npos) << added.substr(0, 300);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(occurrences(added, "\nConverge: "), 1);
+}

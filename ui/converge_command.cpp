@@ -1,0 +1,31 @@
+// Converge: lift the main plexa to the tolerance of Set Parameters,
+// refining on the way, with the picture and the log kept alive.
+#include "commands/converge.h"
+#include "engine/goingson.h"
+#include "explorer/window/k_main.h"
+#include "graphics/canvas_state.h"
+#include "qtkit/busy_pointer.h"
+#include "ui/commands.h"
+#include "ui/converge_items.h"
+#include "ui/main_plexa_view.h"
+
+void converge_proc() {
+    const bool tolerance_ok = converge_tolerance_typed_ok();
+    take_parameters();
+    if (!tolerance_ok) {
+        goingson_append(" Converge did not run.");
+        return;
+    }
+    ConvergeSettings settings;
+    settings.tolerance = converge_tolerance;
+    settings.max_lifts = converge_max_lifts;
+    // The drawing host shows the busy pointer and pumps the events while it
+    // lifts; a click anywhere stops it with the value reached.
+    converge(settings);
+    {
+        BusyPointer busy;
+        redraw_main_plexa();
+    }
+    mark_m_space();
+    HilightedRay = -1;
+}

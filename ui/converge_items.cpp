@@ -1,0 +1,82 @@
+#include "ui/converge_items.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/goingson.h"
+#include "engine/limits.h"
+#include "engine/strict_number.h"
+#include "qtkit/controls.h"
+#include "qtkit/quiet_set.h"
+
+QLineEdit *param_tolerance = nullptr;
+QSpinBox *param_maxlifts = nullptr;
+double converge_tolerance = 1e-10;
+long converge_max_lifts = 100000;
+
+namespace {
+
+// The shortest "%.Ng" text that reads back as v.
+std::string shortest(double v) {
+    char text[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, v);
+        double back = 0;
+        if (parse_strict_real(text, back) && back == v) break;
+    }
+    return text;
+}
+
+bool read_tolerance(const QString &text, double &value) {
+    const std::string typed = text.trimmed().toStdString();
+    return parse_strict_real(typed.c_str(), value) && value > 0 && std::isfinite(value);
+}
+
+}  // namespace
+
+void create_converge_items(QWidget *panel) {
+    param_tolerance = make_text(panel, "Tolerance:", "param_tolerance", "plexa:param_tolerance",
+                                QString::fromStdString(shortest(converge_tolerance)));
+    param_maxlifts =
+        make_numeric(panel, "Max Lifts:", "param_maxlifts", "plexa:param_maxlifts",
+                     static_cast<int>(converge_max_lifts), 1, static_cast<int>(kMaxLiftCount));
+}
+
+bool converge_tolerance_typed_ok() {
+    double v = 0;
+    return param_tolerance == nullptr || read_tolerance(param_tolerance->text(), v);
+}
+
+bool accept_converge_items() {
+    if (param_tolerance == nullptr) return true;
+    converge_max_lifts = param_maxlifts->value();
+    double v = 0;
+    if (read_tolerance(param_tolerance->text(), v)) {
+        converge_tolerance = v;
+        return true;
+    }
+    QString shown = param_tolerance->text().trimmed();
+    if (shown.size() > 40) shown = shown.left(40) + "...";
+    const std::string line = "\nTolerance: '" + shown.toStdString() +
+                             "' is not a positive number; the tolerance stays " +
+                             shortest(converge_tolerance) + ".";
+    goingson_append(line.c_str());
+    return false;
+}
+
+void show_converge_items() {
+    if (param_tolerance == nullptr) return;
+    set_quietly(param_tolerance, QString::fromStdString(shortest(converge_tolerance)));
+    set_quietly(param_maxlifts, static_cast<int>(converge_max_lifts));
+}
+
+void converge_items_reset_globals() {
+    param_tolerance = nullptr;
+    param_maxlifts = nullptr;
+    converge_tolerance = 1e-10;
+    converge_max_lifts = 100000;
+}
