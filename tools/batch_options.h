@@ -6,7 +6,8 @@
 //   common: --lifts N  --weed E  --fill F  --fill-radius R
 //           --ray N/D [--ray-lifts K]  --json
 //           --julia FILE.ps [--depth X]
-//           --explorer FILE.ps [--space parameter|dynamical] [--iterations N]
+//           --explorer FILE.ps [--space parameter|dynamical|parameter-a|parameter-b]
+//           [--iterations N]
 //                      [--center X,Y --radius R]
 //
 // Angles are in turns.  Every number is checked against the range the
@@ -37,10 +38,15 @@ struct BatchOptions {
     Fraction ray_angle;
     long ray_lifts = 20;
     bool json = false;
-    std::string julia_file;          // empty: no Julia picture
-    double julia_depth = 2000.0;     // "Julia Depth:" of the picture
-    std::string explorer_file;       // empty: no explorer picture
-    bool dynamical_space = false;    // --space dynamical
+    std::string julia_file;        // empty: no Julia picture
+    double julia_depth = 2000.0;   // "Julia Depth:" of the picture
+    std::string explorer_file;     // empty: no explorer picture
+    bool dynamical_space = false;  // --space dynamical
+    // The cubic's parameter plane: --space parameter-b (B varies, A fixed;
+    // also plain "parameter") or parameter-a (A varies, B fixed); refused
+    // for a run of z^d + c.
+    bool slice_a = false;            // --space parameter-a
+    bool slice_given = false;        // --space parameter-a or parameter-b
     long explorer_iterations = 126;  // 10 .. 1000
     bool explorer_view = false;      // --center and --radius given
     double center_x = 0.0, center_y = 0.0, radius = 0.0;
