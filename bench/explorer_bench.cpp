@@ -240,7 +240,7 @@ BENCHMARK(BM_SingleThreadedScanCardioid)->Unit(benchmark::kMillisecond);
 // threads, each pixel's colour written; nothing of the disks.  The picture
 // is the plain scan's.
 void plain_lanes_rows(const kqt_picture p, gstruct view, int first, int step, uint8_t *colors) {
-    LaneView lanes = {p.mode, p.iterations, p.escape, (p.radius + p.radius) / p.width * 0.01, p.c};
+    LaneView lanes = estimate_view(p);
     auto work = std::make_unique<LaneOrbits>();
     view.pict = p;
     for (int j = first; j < p.width; j += step) {

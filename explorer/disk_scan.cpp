@@ -7,6 +7,7 @@
 
 #include "explorer/disk_rows.h"
 #include "explorer/distance_estimates.h"
+#include "explorer/family_estimate.h"
 #include "explorer/marked_rows.h"
 #include "explorer/pen.h"
 #include "explorer/search_stacks.h"
@@ -47,7 +48,9 @@ bool next_seed(gptr g) {
 inline void estimate_pixel(gptr g, int i, int j, int *n, double *dist) {
     kqt_picture &p = g->pict;
     complex v = {xp2v(g, i), yp2v(g, j)};
-    if (p.mode == kParameterSpace) {
+    if (!is_quadratic(p.family)) {
+        estimate_point(estimate_view(p), v, p.seq, n, dist);
+    } else if (p.mode == kParameterSpace) {
         double epsilon = (p.radius + p.radius) / p.width * 0.01;
         setdist_m(&v, p.iterations, p.escape, n, dist, p.seq, epsilon);
     } else {
@@ -166,6 +169,11 @@ int one_step(gptr g, PixelEstimates *source) {
     else
         estimate_pixel(g, i, j, &n, &dist);
     ++p.computed;
+    // The other families' views reach farther from their (smaller) sets: an
+    // estimate beyond the half-side, still a lower bound of the distance,
+    // fills a disk of the half-side instead of marking a lone ink pixel.
+    // z^2 + c keeps its rule, and so its pictures.
+    if (dist > p.radius && !is_quadratic(p.family)) dist = p.radius;
     if (dist < 0 || dist > p.radius) dist = 0;
     double radiusx = p.width * dist / (p.radius + p.radius);
     // No usable radius (a NaN estimate, or a view of half-side 0): the pixel

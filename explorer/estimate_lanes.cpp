@@ -133,6 +133,10 @@ void dynamical_lanes(const LaneView &v, const complex *points, int count, int *n
 
 void estimate_lanes(const LaneView &view, const complex *points, int count, int *n, double *dist,
                     LaneOrbits *work) {
+    if (!is_quadratic(view.family)) {
+        for (int l = 0; l < count; ++l) estimate_point(view, points[l], work->seq, &n[l], &dist[l]);
+        return;
+    }
     if (view.mode == kParameterSpace)
         parameter_lanes(view, points, count, n, dist, work);
     else

@@ -13,17 +13,14 @@
 
 #include "engine/complex.h"
 #include "explorer/distance_estimates.h"
+#include "explorer/family_estimate.h"
 
 constexpr int kLanes = 2;
 
-// What the estimates of one picture share, by value.
-struct LaneView {
-    int mode;        // kParameterSpace: setdist_m; anything else: setdist_j
-    int iterations;  // in [1, kMaxIterations]
-    double escape;   // bound on |z|^2
-    double epsilon;  // cycle tolerance of setdist_m, plane units
-    complex c;       // the fixed parameter of setdist_j
-};
+// What the estimates of one picture share, by value.  The quadratic family
+// runs in the lanes; the others (z^d + c, the cubic) run one point after
+// the other through estimate_point, the same doubles as the scan's.
+using LaneView = EstimateView;
 
 // The orbits of one batch, lane by lane, and one orbit gathered for the
 // interior estimate.  About 270 KB; each thread keeps its own.

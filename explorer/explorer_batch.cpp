@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "engine/polynomial.h"
 #include "explorer/distance_estimates.h"
@@ -20,6 +21,8 @@ bool finite(complex z) {
 std::string job_error(const ExplorerBatchJob &job) {
     if (job.mode != kParameterSpace && job.mode != kDynamicalSpace)
         return "the space must be parameter or dynamical";
+    if (job.slice != kSliceB && job.slice != kSliceA)
+        return "the cubic's plane must be A fixed, B varies or B fixed, A varies";
     if (job.iterations < kMinIterations || job.iterations > kMaxIterations)
         return "the iterations must lie between 10 and 1000";
     if (job.has_view && (!finite(job.center) || !std::isfinite(job.radius) || job.radius <= 0))
@@ -32,14 +35,26 @@ void set_message(std::string *message, const std::string &text) {
     if (message != nullptr) *message = text;
 }
 
+// Which polynomials were drawn: nothing for z^2 + c (the summary as it
+// always was), " of z^d + c" for another degree, the cubic's plane.
+std::string family_words() {
+    const kqt_picture &p = gp->pict;
+    const ExplorerFamily &f = p.family;
+    if (f.cubic != 0)
+        return std::string(" of z^3 + A z + B (") + plane_name(f, p.mode == kParameterSpace) + ")";
+    if (is_quadratic(f)) return std::string();
+    return " of z^" + std::to_string(f.degree) + " + c";
+}
+
 std::string summary(const ExplorerBatchJob &job) {
     const kqt_picture &p = gp->pict;
     char text[400];
     std::snprintf(text, sizeof text,
-                  "Explorer: %s space, window (%lf,%lf) %lf, %d iterations, %ld of %ld pixels "
+                  "Explorer: %s space%s, window (%lf,%lf) %lf, %d iterations, %ld of %ld pixels "
                   "computed",
-                  p.mode == kParameterSpace ? "parameter" : "dynamical", p.center.x, p.center.y,
-                  p.radius, p.iterations, p.computed, static_cast<long>(p.width) * p.width);
+                  p.mode == kParameterSpace ? "parameter" : "dynamical", family_words().c_str(),
+                  p.center.x, p.center.y, p.radius, p.iterations, p.computed,
+                  static_cast<long>(p.width) * p.width);
     return job.ps_path.empty() ? std::string(text) : text + (", written to " + job.ps_path);
 }
 
@@ -73,7 +88,7 @@ bool explorer_batch(const ExplorerBatchJob &job, Surface *picture, std::string *
         return false;
     }
     complex c = job.has_c ? job.c : C;
-    select_space(job.mode, job.iterations, c);
+    select_space(job.mode, job.iterations, c, job.slice);
     if (job.has_view) {
         gp->pict.center = job.center;
         gp->pict.radius = job.radius;

@@ -12,6 +12,7 @@ class Surface;
 
 struct ExplorerBatchJob {
     int mode = kParameterSpace;   // kParameterSpace or kDynamicalSpace
+    int slice = kSliceB;          // the cubic's parameter plane: kSliceB or kSliceA
     int iterations = 126;         // kMinIterations .. kMaxIterations
     bool has_view = false;        // false: the space's default view
     complex center = {0.0, 0.0};  // view centre (plane units) when has_view
@@ -25,15 +26,16 @@ struct ExplorerBatchJob {
 };
 
 // Runs one whole explorer computation, as the window's Space choice followed
-// by Compute would, with the spool on job.ps_path from the first stroke to
-// the last.  Creates the record gp if there is none (and keeps it); draws on
-// `picture` when it is a width x width surface, else on a surface of its own;
-// M_pw is restored afterwards.  The global C is read (unless job.has_c) and
-// never written; left, top, right, iterations and the record are set as the
-// window would set them.
+// by Compute would, for the main plexa's family (z^d + c with the current d,
+// or the cubic with the current A, B in job.slice's plane; reads sp, d, A, B), with the spool on
+// job.ps_path from the first stroke to the last.  Creates the record gp if there is none (and keeps
+// it); draws on `picture` when it is a width x width surface, else on a surface of its own; M_pw is
+// restored afterwards.  The global C is read (unless job.has_c) and never written; left, top,
+// right, iterations and the record are set as the window would set them.
 //
 // Returns true with a one-line summary in *message (when not null); false,
-// with nothing computed and no file written, for a mode other than 2 or 3,
+// with nothing computed and no file written, for a mode other than 2 or 3, a
+// slice other than kSliceB or kSliceA,
 // iterations outside 10..1000, a centre, radius or c that is not finite, or a
 // radius not above 0; false with the reason if the file cannot be created or
 // written.

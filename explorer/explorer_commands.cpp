@@ -1,7 +1,11 @@
 #include "explorer/explorer_commands.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+
+#include "engine/polynomial.h"
 
 #include "explorer/disk_scan.h"
 #include "explorer/distance_estimates.h"
@@ -31,18 +35,12 @@ void set_iterations(int iterations_value) {
 
 }  // namespace
 
-void select_space(int mode, int iterations_value, complex c) {
+void select_space(int mode, int iterations_value, complex c, int slice) {
     clear_explorer_canvas();
     kqt_picture &p = gp->pict;
-    if (mode == kParameterSpace) {
-        p.mode = kParameterSpace;
-        p.center = kParameterCenter;
-        p.radius = kParameterRadius;
-    } else {
-        p.mode = kDynamicalSpace;
-        p.center = kDynamicalCenter;
-        p.radius = kDynamicalRadius;
-    }
+    p.mode = mode == kParameterSpace ? kParameterSpace : kDynamicalSpace;
+    p.family = polynomial_family(slice);
+    default_view(p.family, p.mode == kParameterSpace, &p.center, &p.radius);
     whole_canvas_box();
     set_iterations(iterations_value);
     p.escape = 20.0;
@@ -53,6 +51,14 @@ void select_space(int mode, int iterations_value, complex c) {
 }
 
 void prepare_compute(int iterations_value, complex c) {
+    kqt_picture &p = gp->pict;
+    const ExplorerFamily now = polynomial_family(p.family.slice);
+    if (!same_kind(now, p.family)) {
+        // The box was chosen on a picture of other polynomials.
+        default_view(now, p.mode == kParameterSpace, &p.center, &p.radius);
+        whole_canvas_box();
+    }
+    p.family = now;
     resize(left, top, right);
     whole_canvas_box();
     gp->pict.c = c;
@@ -71,4 +77,36 @@ void run_scan(bool (*pump)()) {
         long made = scan_steps(gp, batch, paint_later);
         if (pump != nullptr && made == batch && !pump()) return;
     }
+}
+
+const char *const kSliceBItem = "A fixed, B varies";
+const char *const kSliceAItem = "B fixed, A varies";
+
+void space_of_item(const char *text, int *mode, int *slice) {
+    *slice = kSliceB;
+    if (std::strcmp(text, kSliceBItem) == 0 || std::strcmp(text, kSliceAItem) == 0) {
+        *mode = kParameterSpace;
+        *slice = std::strcmp(text, kSliceAItem) == 0 ? kSliceA : kSliceB;
+        return;
+    }
+    *mode = text[0] == 'P' ? kParameterSpace : kDynamicalSpace;
+}
+
+void pick_parameter(gptr g, complex v) {
+    const ExplorerFamily &f = g->pict.family;
+    if (f.cubic == 0) {
+        C = v;
+    } else if (g->pict.mode == kParameterSpace) {
+        (f.slice == kSliceA ? A : B) = v;
+    }
+}
+
+std::string window_field_text(gptr g) {
+    const kqt_picture &p = g->pict;
+    char text[1300];  // three %lf of any double and the plane's name fit
+    std::snprintf(text, sizeof text, "(%lf,%lf) %lf", p.center.x, p.center.y, p.radius);
+    std::string shown = text;
+    const char *plane = plane_name(p.family, p.mode == kParameterSpace);
+    if (*plane != '\0') shown += std::string(" ") + plane;
+    return shown;
 }

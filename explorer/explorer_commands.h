@@ -4,7 +4,10 @@
 #ifndef PLEXAS_EXPLORER_EXPLORER_COMMANDS_H
 #define PLEXAS_EXPLORER_EXPLORER_COMMANDS_H
 
+#include <string>
+
 #include "engine/complex.h"
+#include "explorer/explorer_family.h"
 #include "explorer/explorer_record.h"
 
 // The default views: parameter space centre (-0.7, 0) half-side 1.4,
@@ -22,17 +25,43 @@ int clamp_iterations(int n);
 void clear_explorer_canvas();
 
 // A Space choice: clears the canvas; mode kParameterSpace or kDynamicalSpace
-// (anything else is taken as dynamical space) with its default view; the zoom
-// box (left, top, right) back to the whole canvas; the record reset with
-// escape 20, delta 0.15, recur 0.1, c = `c`, iterations (global and
-// pict.iterations) = clamp_iterations(iterations_value).  Computes nothing.
-void select_space(int mode, int iterations_value, complex c);
+// (anything else is taken as dynamical space) of the main plexa's family
+// (polynomial_family(slice): z^d + c, or the cubic's slice `slice`) with its
+// default view (default_view); the zoom box (left, top, right) back to the
+// whole canvas; the record reset with escape 20, delta 0.15, recur 0.1,
+// c = `c`, iterations (global and pict.iterations) =
+// clamp_iterations(iterations_value).  Computes nothing.  Reads sp, d, A, B.
+void select_space(int mode, int iterations_value, complex c, int slice = kSliceB);
 
-// Compute's preparation: the zoom box (left, top, right) becomes the view
-// (resize) and is reset to the whole canvas; pict.c = c; the canvas is
-// cleared; iterations = clamp_iterations(iterations_value); the class
-// colours are set (near 127, far 0).
+// Compute's preparation: the record follows the main plexa's family (the
+// current d, or the cubic's current A and B, slice kept); if its kind
+// changed since the Space choice (another degree, or cubic against z^d + c)
+// the space's default view of the new kind replaces the view and any zoom
+// box.  Then the zoom box (left, top, right) becomes the view (resize) and is
+// reset to the whole canvas; pict.c = c; the canvas is cleared; iterations =
+// clamp_iterations(iterations_value); the class colours are set (near 127,
+// far 0).  Reads sp, d, A, B.
 void prepare_compute(int iterations_value, complex c);
+
+// The Space menu's item texts and what they choose: "Parameter Space"
+// (z^d + c; slice B for the cubic), "Dynamical Space", and the cubic's
+// slices "A fixed, B varies" and "B fixed, A varies".  Writes the mode and
+// slice of the item `text` (a text starting with "P" is parameter space,
+// any other unknown text dynamical space).
+extern const char *const kSliceBItem;
+extern const char *const kSliceAItem;
+void space_of_item(const char *text, int *mode, int *slice);
+
+// The right button's pick at plane point v: C = v for z^d + c (in either
+// space); in a cubic parameter slice the varying coefficient (B, or A)
+// becomes v; in the cubic's dynamical space nothing changes.  Writes C, A
+// or B.
+void pick_parameter(gptr g, complex v);
+
+// The "Window:" text of g's view: "(%lf,%lf) %lf" (centre, half-side), for
+// the cubic followed by a space and plane_name (which slice, or the Julia
+// set).
+std::string window_field_text(gptr g);
 
 // Steps gp's scan until the picture is done, as step_kqt calls would.
 // `pump`, if not null, is called every few hundred steps (the window lets the

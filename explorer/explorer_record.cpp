@@ -68,6 +68,7 @@ gptr create_gstruct() {
     p.delta = 0.15;
     p.recur = 0.1;
     p.mode = kParameterSpace;
+    p.family = quadratic_family();
     p.seq = static_cast<complex *>(checked_alloc(sizeof(complex) * (kMaxIterations + 1), "seq"));
     for (auto &set : p.stack)
         for (kqt_stack &s : set)

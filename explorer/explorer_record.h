@@ -12,9 +12,10 @@
 #include <cstddef>
 
 #include "engine/complex.h"
+#include "explorer/explorer_family.h"
 
-constexpr int kParameterSpace = 2;  // pict.mode: the Mandelbrot set of z^2 + c
-constexpr int kDynamicalSpace = 3;  // pict.mode: the filled Julia set of z^2 + c
+constexpr int kParameterSpace = 2;  // pict.mode: the connectedness locus of pict.family
+constexpr int kDynamicalSpace = 3;  // pict.mode: the filled Julia set of pict.family
 
 constexpr int kUnfilled = 255;  // icnt byte of a pixel not yet filled
 constexpr int kNearClass = 0;   // did not escape, or a disk below pict.delta
@@ -52,7 +53,8 @@ struct kqt_picture {
     int i, j;        // raster position of the last seed
     complex *seq;    // orbit buffer, kMaxIterations + 1 entries, owned
     kqt_stack stack[kStackSets][kStacksPerSet];
-    long computed;  // pixels given an estimate since the last restart
+    long computed;          // pixels given an estimate since the last restart
+    ExplorerFamily family;  // the polynomials drawn (z^2 + c at creation)
 };
 
 struct gstruct {

@@ -12,6 +12,7 @@
 #include "explorer/distance_estimates.h"
 #include "explorer/estimate_lanes.h"
 #include "explorer/explorer_record.h"
+#include "explorer/family_estimate.h"
 #include "explorer/view_maps.h"
 
 namespace {
@@ -31,7 +32,7 @@ ViewCopy copy_view(const gstruct &g) {
     ViewCopy v{};
     v.record.pict = g.pict;
     const kqt_picture &p = g.pict;
-    v.lanes = {p.mode, p.iterations, p.escape, (p.radius + p.radius) / p.width * 0.01, p.c};
+    v.lanes = estimate_view(p);
     return v;
 }
 
@@ -105,7 +106,9 @@ class AheadEstimates : public PixelEstimates {
         }
         const kqt_picture &p = g_->pict;
         complex v = {xp2v(g_, i), yp2v(g_, j)};
-        if (p.mode == kParameterSpace)
+        if (!is_quadratic(p.family))
+            estimate_point(estimate_view(p), v, p.seq, n, dist);
+        else if (p.mode == kParameterSpace)
             setdist_m(&v, p.iterations, p.escape, n, dist, p.seq,
                       (p.radius + p.radius) / p.width * 0.01);
         else

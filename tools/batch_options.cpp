@@ -245,12 +245,17 @@ struct Parser {
             } else if (a == "--explorer") {
                 if (!file("--explorer", o.explorer_file)) return false;
             } else if (a == "--space") {
-                const char *v = value("--space", "parameter|dynamical");
+                const char *v = value("--space", "parameter|dynamical|parameter-a|parameter-b");
                 if (v == nullptr) return false;
                 std::string s = v;
-                if (s != "parameter" && s != "dynamical")
-                    return fail("--space " + quoted(s), "expected parameter or dynamical");
+                if (s != "parameter" && s != "dynamical" && s != "parameter-a" &&
+                    s != "parameter-b")
+                    return fail("--space " + quoted(s),
+                                "expected parameter, dynamical, or for --cubic parameter-a "
+                                "(A varies) or parameter-b (B varies)");
                 o.dynamical_space = s == "dynamical";
+                o.slice_a = s == "parameter-a";
+                o.slice_given = s == "parameter-a" || s == "parameter-b";
             } else if (a == "--iterations") {
                 const char *v = value("--iterations", "N");
                 if (v == nullptr) return false;
@@ -314,6 +319,8 @@ struct Parser {
             return true;
         }
         if (expansion && cubic) return fail("--cubic", "cannot be combined with --expansion");
+        if (o.slice_given && !cubic)
+            return fail("--space", "parameter-a and parameter-b are the planes of --cubic");
         if (!o.session_file.empty() || !o.parameters_file.empty())
             return session_args(positional, expansion || cubic);
         if (cubic) return cubic_args(positional);
@@ -422,7 +429,9 @@ const char *const kBatchUsage =
     "  --julia FILE.ps   the final Julia set with the legs, in the plexa.ps format\n"
     "  --depth X         its Julia depth (default 2000)\n"
     "  --explorer FILE   the explorer's picture for the final C (.ps: plexa1.ps format)\n"
-    "  --space parameter|dynamical   (default parameter)\n"
+    "  --space parameter|dynamical   (default parameter); with --cubic also\n"
+    "                    parameter-b (A fixed, B varies; the default) or\n"
+    "                    parameter-a (B fixed, A varies)\n"
     "  --iterations N    10..1000 (default 126)\n"
     "  --center X,Y --radius R       the view (default: the space's own)\n"
     "  --picture FILE    the main canvas with the legs, as .png, .svg, .pdf, .ps or .eps\n"

@@ -11,7 +11,8 @@
 //           --ray N/D [--ray-lifts K]  --json  --progress
 //           --julia FILE.ps [--depth X]
 //           --picture FILE [--julia-depth X]
-//           --explorer FILE [--space parameter|dynamical] [--iterations N]
+//           --explorer FILE [--space parameter|dynamical|parameter-a|parameter-b]
+//           [--iterations N]
 //                      [--center X,Y --radius R]
 //           --until TOL [--max-lifts N]  --refine
 //   plexa-batch --table FILE|- [--jobs N] [--shard K/N] [common options]
@@ -44,11 +45,16 @@ struct BatchOptions {
     Fraction ray_angle;
     long ray_lifts = 20;
     bool json = false;
-    bool progress = false;           // --progress: lifts made on stderr
-    std::string julia_file;          // empty: no Julia picture
-    double julia_depth = 2000.0;     // "Julia Depth:" of the picture
-    std::string explorer_file;       // empty: no explorer picture
-    bool dynamical_space = false;    // --space dynamical
+    bool progress = false;         // --progress: lifts made on stderr
+    std::string julia_file;        // empty: no Julia picture
+    double julia_depth = 2000.0;   // "Julia Depth:" of the picture
+    std::string explorer_file;     // empty: no explorer picture
+    bool dynamical_space = false;  // --space dynamical
+    // The cubic's parameter plane: --space parameter-b (B varies, A fixed;
+    // also plain "parameter") or parameter-a (A varies, B fixed); refused
+    // for a run of z^d + c.
+    bool slice_a = false;            // --space parameter-a
+    bool slice_given = false;        // --space parameter-a or parameter-b
     long explorer_iterations = 126;  // 10 .. 1000
     bool explorer_view = false;      // --center and --radius given
     double center_x = 0.0, center_y = 0.0, radius = 0.0;

@@ -108,6 +108,7 @@ bool write_explorer_picture(const BatchOptions &o, std::string &report, nlohmann
                             std::string &error) {
     ExplorerBatchJob job;
     job.mode = o.dynamical_space ? kDynamicalSpace : kParameterSpace;
+    job.slice = o.slice_a ? kSliceA : kSliceB;
     job.iterations = static_cast<int>(o.explorer_iterations);
     job.has_view = o.explorer_view;
     job.center = {o.center_x, o.center_y};
@@ -132,7 +133,10 @@ bool write_explorer_picture(const BatchOptions &o, std::string &report, nlohmann
     const std::string message = picture.message + ", written to " + o.explorer_file;
     report = message + "\n";
     json = {{"file", o.explorer_file},
-            {"space", o.dynamical_space ? "dynamical" : "parameter"},
+            {"space", o.dynamical_space            ? "dynamical"
+                      : o.mode != BatchMode::Cubic ? "parameter"
+                      : o.slice_a                  ? "parameter-a"
+                                                   : "parameter-b"},
             {"iterations", o.explorer_iterations},
             {"summary", message}};
     return true;

@@ -64,7 +64,8 @@ void new3_proc() {
     show_frame(new3_frame, true);
     close_with_toggle(new2_frame, new2_item);
     close_with_toggle(mate_frame, mate_item);
-    explorer_unusable();
+    // The explorer draws the cubic's spaces as well.
+    if (k_item) k_item->setEnabled(true);
 }
 
 void mate_proc() {

@@ -61,10 +61,7 @@ bool pump_paint_events() {
 }
 
 QString window_text() {
-    const kqt_picture &p = gp->pict;
-    char text[1200];  // three %lf of any double fit
-    std::snprintf(text, sizeof text, "(%lf,%lf) %lf", p.center.x, p.center.y, p.radius);
-    return QString::fromLatin1(text);
+    return QString::fromStdString(window_field_text(gp));
 }
 
 void show_message(const std::string &text) {
@@ -110,8 +107,9 @@ void compute_it() {
 
 void menu_proc(QAction *item) {
     if (gp == nullptr || item == nullptr) return;
-    bool parameter = item->text().startsWith(QLatin1Char('P'));
-    select_space(parameter ? kParameterSpace : kDynamicalSpace, iterations_field(), C);
+    int mode = kParameterSpace, slice = kSliceB;
+    space_of_item(item->text().toStdString().c_str(), &mode, &slice);
+    select_space(mode, iterations_field(), C, slice);
     if (menu) menu->setDefaultAction(item);
     // The canvas was cleared with any box on it; a box kept in the state
     // would be drawn back (not erased) by the next mouse event.
@@ -140,7 +138,7 @@ void do_Mcanvas_mouse_event(QMouseEvent *event) {
     const QPoint at = event->position().toPoint();
     const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (pressed && event->button() == Qt::RightButton) {
-        C = {xp2v(gp, at.x()), yp2v(gp, at.y())};
+        pick_parameter(gp, {xp2v(gp, at.x()), yp2v(gp, at.y())});
         dispABC();
     } else if (pressed && event->button() == Qt::LeftButton) {
         if (internal_state > 0) draw_box(t_left, t_top, t_right, t_bottom);

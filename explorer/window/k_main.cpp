@@ -14,6 +14,8 @@
 #include "engine/polynomial.h"
 #include "explorer/c_marker.h"
 #include "explorer/distance_estimates.h"
+#include "explorer/explorer_commands.h"
+#include "explorer/explorer_family.h"
 #include "explorer/explorer_record.h"
 #include "explorer/explorer_spool.h"
 #include "explorer/pen.h"
@@ -55,6 +57,18 @@ QWidget *make_panel(QWidget *parent) {
     menu->setObjectName(QStringLiteral("menu"));
     QAction *parameter = menu->addAction(QStringLiteral("Parameter Space"));
     menu->addAction(QStringLiteral("Dynamical Space"));
+    // The cubic's two parameter slices take the place of "Parameter Space"
+    // while the main plexa is a cubic.
+    QAction *slice_b = menu->addAction(QString::fromLatin1(kSliceBItem));
+    QAction *slice_a = menu->addAction(QString::fromLatin1(kSliceAItem));
+    auto follow_family = [parameter, slice_b, slice_a] {
+        const bool cubic = polynomial_family(kSliceB).cubic != 0;
+        parameter->setVisible(!cubic);
+        slice_b->setVisible(cubic);
+        slice_a->setVisible(cubic);
+    };
+    follow_family();
+    QObject::connect(menu, &QMenu::aboutToShow, menu, follow_family);
     menu->setDefaultAction(parameter);
     QObject::connect(menu, &QMenu::triggered, menu, [](QAction *a) { menu_proc(a); });
     type_item->setMenu(menu);

@@ -8,8 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "explorer/explorer_family.h"
 #include "explorer/explorer_record.h"
 #include "graphics/surface.h"
+
+// Makes the main plexa's polynomial that of family f (d, or the cubic's A
+// and B, with sp.Num_Crit_Pts 1 or 2), as New 2 / New 3 and lifting leave
+// it; the fixture puts them back after each test.
+void use_polynomial(const ExplorerFamily &f);
+// The cubic z^3 + a z + b and z^degree + c as families.
+ExplorerFamily cubic_family(complex a, complex b, int slice = kSliceB);
+ExplorerFamily degree_family(long degree);
 
 // Everything in the file at `path` ("" if it cannot be read).
 std::string read_file(const std::string &path);

@@ -20,17 +20,30 @@ struct View {
     int iterations;
     complex center;
     double radius;
+    ExplorerFamily family;
 };
 
 // The default view, three zooms of parameter space (where disks fill most
 // of the picture, along the boundary, deep in a thin filament) and the
 // Julia set of the default c.
 const View kViews[] = {
-    {"default", kParameterSpace, 126, {-0.7, 0.0}, 1.4},
-    {"far", kParameterSpace, 126, {-3.0, 2.5}, 0.8},
-    {"seahorse", kParameterSpace, 300, {-0.745, 0.11}, 0.01},
-    {"filament", kParameterSpace, 400, {-1.7686, 0.0018}, 0.0005},
-    {"julia", kDynamicalSpace, 126, {0.0, 0.0}, 2.0},
+    {"default", kParameterSpace, 126, {-0.7, 0.0}, 1.4, quadratic_family()},
+    {"far", kParameterSpace, 126, {-3.0, 2.5}, 0.8, quadratic_family()},
+    {"seahorse", kParameterSpace, 300, {-0.745, 0.11}, 0.01, quadratic_family()},
+    {"filament", kParameterSpace, 400, {-1.7686, 0.0018}, 0.0005, quadratic_family()},
+    {"julia", kDynamicalSpace, 126, {0.0, 0.0}, 2.0, quadratic_family()},
+};
+
+// The other families, whose workers compute one point at a time: the
+// degree-3 locus, a degree-5 Julia set, both cubic slices through the
+// (1/8, 11/24), (5/8, 23/24) cubic and its Julia set.
+const complex kCubicA = {2.1213203435596428, 0.0};
+const View kFamilyViews[] = {
+    {"degree3", kParameterSpace, 126, {0.0, 0.0}, 1.5, degree_family(3)},
+    {"degree5julia", kDynamicalSpace, 200, {0.0, 0.0}, 1.3, degree_family(5)},
+    {"sliceB", kParameterSpace, 126, {0.0, 0.0}, 2.0, cubic_family(kCubicA, {0, 0}, kSliceB)},
+    {"sliceA", kParameterSpace, 126, {0.0, 0.0}, 4.0, cubic_family(kCubicA, {0, 0}, kSliceA)},
+    {"cubicjulia", kDynamicalSpace, 126, {0.0, 0.0}, 2.0, cubic_family(kCubicA, {0, 0})},
 };
 
 struct Picture {
@@ -45,11 +58,13 @@ class ThreadedCompute : public ExplorerTest, public ::testing::WithParamInterfac
         make_record(601);
     }
     void prepare(const View &v) {
-        select_space(v.mode, v.iterations, {-0.11, 0.6557});
+        use_polynomial(v.family);
+        select_space(v.mode, v.iterations, {-0.11, 0.6557}, v.family.slice);
         gp->pict.center = v.center;
         gp->pict.radius = v.radius;
         prepare_compute(v.iterations, {-0.11, 0.6557});
     }
+    void expect_threads_draw_the_scan(const View &v);
     Picture picture() const {
         const std::size_t n = 601 * 601;
         return {std::vector<unsigned char>(gp->icnt, gp->icnt + n),
@@ -72,8 +87,7 @@ TEST_P(ThreadedCompute, LanesGiveTheScalarEstimates) {
     const View &v = GetParam();
     prepare(v);
     const kqt_picture &p = gp->pict;
-    const LaneView lanes = {p.mode, p.iterations, p.escape, (p.radius + p.radius) / p.width * 0.01,
-                            p.c};
+    const LaneView lanes = estimate_view(p);
     auto work = std::make_unique<LaneOrbits>();
     long bounded = 0, escaped = 0;
     for (int j = 0; j < p.width; j += 7) {
@@ -109,7 +123,22 @@ TEST_P(ThreadedCompute, LanesGiveTheScalarEstimates) {
 // The picture, the pixel states and the pixels computed are those of the
 // single-threaded scan, whatever the number of threads: 0 pixels differ.
 TEST_P(ThreadedCompute, PictureIsTheSingleThreadedOne) {
-    const View &v = GetParam();
+    expect_threads_draw_the_scan(GetParam());
+}
+
+class ThreadedFamilies : public ThreadedCompute {};
+
+TEST_P(ThreadedFamilies, PictureIsTheSingleThreadedOne) {
+    expect_threads_draw_the_scan(GetParam());
+    EXPECT_LT(gp->pict.computed, 601L * 601 / 2);  // the disks filled most of it
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ThreadedFamilies, ::testing::ValuesIn(kFamilyViews),
+                         [](const ::testing::TestParamInfo<View> &info) {
+                             return std::string(info.param.name);
+                         });
+
+void ThreadedCompute::expect_threads_draw_the_scan(const View &v) {
     prepare(v);
     run_scan();
     const Picture before = picture();

@@ -55,21 +55,23 @@ TEST_F(TogglesTest, AngleWindowsAndTheExplorerFollowTheirToggles) {
          {"new2_item", "new2_item"},
          {0, 0, 0, 0, 0, 0, 0, 0, 1}},
         {"explorer alone", {"k_item"}, {0, 0, 0, 0, 0, 0, 1, 1, 1}},
-        {"new3 closes new2 and the explorer",
+        {"new3 closes new2, the explorer stays (it draws cubics too)",
          {"new2_item", "k_item", "new3_item"},
-         {0, 0, 1, 1, 0, 0, 0, 0, 0}},
-        {"new3 off leaves 1/4 Theorem greyed",
+         {0, 0, 1, 1, 0, 0, 1, 1, 1}},
+        {"new3 off leaves 1/4 Theorem usable",
          {"new3_item", "new3_item"},
-         {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"new2 after new3: usable again, explorer not reopened",
+         {0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"new2 after new3: the explorer still shown",
          {"k_item", "new3_item", "new2_item"},
-         {1, 1, 0, 0, 0, 0, 0, 0, 1}},
+         {1, 1, 0, 0, 0, 0, 1, 1, 1}},
         {"mating closes new3", {"new3_item", "mate_item"}, {0, 0, 0, 0, 1, 1, 0, 0, 0}},
         {"mating closes new2 and the explorer",
          {"new2_item", "k_item", "mate_item"},
          {0, 0, 0, 0, 1, 1, 0, 0, 0}},
         {"new2 closes mating", {"mate_item", "new2_item"}, {1, 1, 0, 0, 0, 0, 0, 0, 1}},
-        {"new3 closes mating", {"mate_item", "new3_item"}, {0, 0, 1, 1, 0, 0, 0, 0, 0}},
+        {"new3 closes mating, 1/4 Theorem usable again",
+         {"mate_item", "new3_item"},
+         {0, 0, 1, 1, 0, 0, 0, 0, 1}},
         {"explorer off again", {"k_item", "k_item"}, {0, 0, 0, 0, 0, 0, 0, 0, 1}},
     };
     for (const Interplay &c : cases) {
@@ -112,7 +114,7 @@ TEST_F(TogglesTest, ClosingASecondaryWindowReleasesItsToggleOnly) {
     new3_frame->close();
     EXPECT_FALSE(new3_frame->isVisible());
     EXPECT_FALSE(new3_item->isChecked());
-    EXPECT_FALSE(k_item->isEnabled());  // as after releasing "New 3..."
+    EXPECT_TRUE(k_item->isEnabled());  // New 3 leaves the explorer usable
     // The window was hidden, not destroyed: it opens again with its values.
     press("new3_item");
     EXPECT_TRUE(new3_frame->isVisible());

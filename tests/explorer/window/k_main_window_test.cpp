@@ -70,9 +70,14 @@ TEST_F(ExplorerWindow, ControlsCarryNamesLabelsAndHelpKeys) {
     EXPECT_EQ(window_label->text(), QStringLiteral("Window:"));
     EXPECT_EQ(window_label->buddy(), where_item.data());
     ASSERT_EQ(type_item->menu(), menu.data());
-    ASSERT_EQ(menu->actions().size(), 2);
+    // The cubic's two slices follow, shown only while the plexa is a cubic.
+    ASSERT_EQ(menu->actions().size(), 4);
     EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Parameter Space"));
     EXPECT_EQ(menu->actions()[1]->text(), QStringLiteral("Dynamical Space"));
+    EXPECT_EQ(menu->actions()[2]->text(), QStringLiteral("A fixed, B varies"));
+    EXPECT_EQ(menu->actions()[3]->text(), QStringLiteral("B fixed, A varies"));
+    EXPECT_TRUE(menu->actions()[0]->isVisible());
+    EXPECT_FALSE(menu->actions()[2]->isVisible());
 }
 
 TEST_F(ExplorerWindow, ColourTableContrastsEveryIndexWithItsInverse) {
