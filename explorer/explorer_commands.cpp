@@ -62,6 +62,13 @@ void prepare_compute(int iterations_value, complex c) {
     gp->icnt2color[kFarClass] = kExplorerBackground;
 }
 
+void set_view(complex center, double radius) {
+    gp->pict.center = center;
+    gp->pict.radius = radius;
+    whole_canvas_box();
+    restart_scan(gp);
+}
+
 void run_scan(bool (*pump)()) {
     constexpr long kStepsPerPump = 256;
     // Without a pump nobody sees the picture before it is done: one batch.

@@ -34,6 +34,12 @@ void select_space(int mode, int iterations_value, complex c);
 // colours are set (near 127, far 0).
 void prepare_compute(int iterations_value, complex c);
 
+// A view chosen by number (the "Window:" field, the mouse's zoom and pan,
+// Back and Forward): centre and half-side in plane units, which the caller
+// has checked (drawable_view).  The zoom box goes back to the whole canvas
+// and the scan starts afresh; the canvas is not cleared.
+void set_view(complex center, double radius);
+
 // Steps gp's scan until the picture is done, as step_kqt calls would.
 // `pump`, if not null, is called every few hundred steps (the window lets the
 // picture show there) and sees the picture as drawn so far; when it returns

@@ -1,5 +1,6 @@
 #include "ui/qt_drawing_host.h"
 
+#include "qtkit/click_stop.h"
 #include "ui/canvas_items.h"
 #include "ui/plexa_items.h"
 
@@ -10,45 +11,6 @@
 #include <QWidget>
 
 namespace {
-
-bool is_user_input(QEvent::Type type) {
-    switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::TabletMove:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::NonClientAreaMouseMove:
-        case QEvent::Drop:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool is_button(QEvent::Type type) {
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-           type == QEvent::MouseButtonDblClick || type == QEvent::NonClientAreaMouseButtonPress ||
-           type == QEvent::NonClientAreaMouseButtonRelease || type == QEvent::TabletPress ||
-           type == QEvent::TabletRelease || type == QEvent::TouchBegin || type == QEvent::TouchEnd;
-}
 
 QtDrawingHost *host = nullptr;
 
