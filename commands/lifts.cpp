@@ -24,7 +24,7 @@ void lift_once() {
     dispABC();
 }
 
-std::vector<double> many_lifts(long count) {
+std::vector<double> many_lifts(long count, bool (*after_step)(long made, long count)) {
     std::vector<double> changes;
     goingson_append("\n");
     for (long k = 0; k < count; ++k) {
@@ -32,6 +32,10 @@ std::vector<double> many_lifts(long count) {
         lift_and_read_off();
         goingson_append(".");
         changes.push_back(coefficient_change(c0, a0, b0));
+        if (after_step && k + 1 < count && !after_step(k + 1, count)) {
+            goingson_printf("\nMany Lifts stopped by a click after %ld of %ld lifts", k + 1, count);
+            break;
+        }
     }
     dispABC();
     return changes;

@@ -18,6 +18,7 @@ StatusLine::StatusLine(const char *name, std::function<QString()> c_text, QWidge
     row->setContentsMargins(4, 2, 4, 2);
     label_ =
         make_message(this, QString(), (base + "_text").toUtf8().constData(), "plexa:status_line");
+    label_->setAccessibleName(QStringLiteral("Status"));
     label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label_->setMinimumWidth(100);
     label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

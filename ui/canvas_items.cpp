@@ -1,8 +1,12 @@
 #include "ui/canvas_items.h"
 
+#include "commands/complex_text.h"
+#include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "qtkit/controls.h"
+#include "qtkit/status_line.h"
 #include "qtkit/surface_view.h"
+#include "ui/main_canvas.h"
 #include "ui/plexa_items.h"
 #include "ui/window_procs.h"
 
@@ -21,22 +25,6 @@ namespace {
 std::unique_ptr<Surface> main_surface;
 std::unique_ptr<Surface> new3_surface;
 
-// The main canvas: takes mouse buttons and hands them to mouse_e_proc.
-class MainCanvas : public SurfaceView {
-  public:
-    using SurfaceView::SurfaceView;
-
-  protected:
-    void mousePressEvent(QMouseEvent *event) override {
-        mouse_e_proc();
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        mouse_e_proc();
-        event->accept();
-    }
-};
-
 }  // namespace
 
 int create_canvas_items() {
@@ -45,7 +33,7 @@ int create_canvas_items() {
     pw = main_surface.get();
     new3_pw = new3_surface.get();
 
-    auto *scroll = new QScrollArea(frame);
+    auto *scroll = new CentredScrollArea(frame);
     scroll->setObjectName(QStringLiteral("canvas_scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     canvas = new MainCanvas(pw, main_canvas_colors(), nullptr);
@@ -54,6 +42,10 @@ int create_canvas_items() {
     scroll->setWidget(canvas);
     frame->layout()->addWidget(scroll);
     static_cast<QBoxLayout *>(frame->layout())->setStretchFactor(scroll, 1);
+    status_line = new StatusLine(
+        "status", [] { return QString::fromStdString(complex_text(C)); }, frame);
+    frame->layout()->addWidget(status_line);
+    canvas->setMouseTracking(true);  // the coordinate under the pointer
 
     new3_canvas = new SurfaceView(new3_pw, {qRgb(255, 255, 255), qRgb(0, 0, 0)}, new3_frame);
     name_control(new3_canvas, "Critical angles", "new3_canvas", "plexa:new3_canvas");

@@ -24,7 +24,7 @@ extern Qt::CursorShape cursor;        // Qt::CrossCursor
 
 // Needs `frame`, `panel`, `new3_frame`.  Creates the surfaces (blank, colour
 // 0), sets pw and new3_pw, creates `canvas` and `new3_canvas` and the
-// pointers.  The main canvas takes mouse buttons (to mouse_e_proc).
+// pointers, and the status line under the main canvas (main_canvas.h).
 int create_canvas_items();
 
 // The busy pointer on the main canvas, the main panel and the main frame on

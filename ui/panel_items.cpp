@@ -13,6 +13,8 @@
 #include "ui/commands.h"
 #include "ui/frames.h"
 #include "ui/help_text.h"
+#include "ui/main_canvas.h"
+#include "commands/z_orbit_log.h"
 #include "ui/plexa_items.h"
 #include "ui/window_procs.h"
 
@@ -100,6 +102,8 @@ void create_main_panel() {
     quit_key->setContext(Qt::ApplicationShortcut);
     QObject::connect(quit_key, &QShortcut::activated, frame, [] { quit_proc(); });
 
+    create_view_buttons();  // Redraw, Home and the commands' shortcuts
+
     tie_frame_to_toggle(help_frame, help_item);
     tie_frame_to_toggle(goingson_frame, goingson_item);
     tie_frame_to_toggle(param_frame, param_item);
@@ -120,7 +124,7 @@ void create_xplexa_panel() {
                               clamp_int(xden, 0, kMaxAngleTerm), 0, kMaxAngleTerm);
     on_press(make_button(p, "Reset Z", "Z_reset_proc", "plexa:xplexa_Z_reset"), Z_reset_proc);
     on_press(make_button(p, "Iterate Z", "Z_iterate_proc", "plexa:xplexa_Z_iterate"),
-             Z_iterate_proc);
+             iterate_Z_logged);
 }
 
 void create_param_panel() {
@@ -211,6 +215,7 @@ int create_panel_items() {
     create_param_panel();
     create_new2_panel();
     create_new3_panel();
+    tie_parameters_to_view();
     // The panels take the height of their controls (the main panel's grows
     // with its rows); the canvases below them, which stretch, get the rest.
     new3_panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

@@ -53,6 +53,8 @@ const std::vector<ControlCase> &controls() {
         {&panel, "help_item", Kind::Toggle, "Help", "plexa:help", nullptr, 0, 0, true},
         {&panel, "k_item", Kind::Toggle, "1/4 Theorem", "plexa:k_button", nullptr, 0, 0, true},
         {&panel, "quit_proc", Kind::Button, "Quit", "plexa:quit", nullptr, 0, 0, true},
+        {&panel, "redraw_proc", Kind::Button, "Redraw", "plexa:redraw", nullptr, 0, 0, true},
+        {&panel, "home_proc", Kind::Button, "Home", "plexa:home", nullptr, 0, 0, true},
 
         {&xplexa_panel, "xplexa_set_angles", Kind::Button, "Set Angles", "plexa:xplexa_set_angles",
          nullptr, 0, 0, true},
