@@ -53,7 +53,12 @@ void select_space(int mode, int iterations_value, complex c) {
 }
 
 void prepare_compute(int iterations_value, complex c) {
-    resize(left, top, right);
+    // The whole canvas keeps the view exactly (through the pixel maps its
+    // last bits would drift at every Compute).
+    if (left == 0 && top == 0 && right == width - 1)
+        restart_scan(gp);
+    else
+        resize(left, top, right);
     whole_canvas_box();
     gp->pict.c = c;
     clear_explorer_canvas();

@@ -29,7 +29,8 @@ void clear_explorer_canvas();
 void select_space(int mode, int iterations_value, complex c);
 
 // Compute's preparation: the zoom box (left, top, right) becomes the view
-// (resize) and is reset to the whole canvas; pict.c = c; the canvas is
+// (resize; the whole canvas keeps the view bit for bit) and is reset to the
+// whole canvas; pict.c = c; the canvas is
 // cleared; iterations = clamp_iterations(iterations_value); the class
 // colours are set (near 127, far 0).
 void prepare_compute(int iterations_value, complex c);

@@ -26,5 +26,5 @@ bool drawable_view(const PlaneView &v, int width) {
     if (!(v.radius > 0) || v.radius > kMaxViewExtent) return false;
     const double size = std::fmax(std::fmax(std::fabs(v.center.x), std::fabs(v.center.y)), 1.0);
     const double pixel = (v.radius + v.radius) / (width > 1 ? width - 1 : 1);
-    return pixel > 64 * std::numeric_limits<double>::epsilon() * size;
+    return pixel > 4 * std::numeric_limits<double>::epsilon() * size;
 }
