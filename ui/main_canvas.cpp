@@ -91,11 +91,12 @@ void CentredScrollArea::resizeEvent(QResizeEvent *event) {
     const QSize old = event->oldSize();
     QScrollBar *h = horizontalScrollBar();
     QScrollBar *v = verticalScrollBar();
-    // The canvas point at the middle before; the very first size has none.
+    // The very first size has no middle to keep.  The viewport has its new
+    // size already; the old one differs from it as the area's size did.
     const bool had = old.isValid() && old.width() > 0 && old.height() > 0;
-    const QPoint middle =
-        had ? QPoint(h->value() + viewport()->width() / 2, v->value() + viewport()->height() / 2)
-            : QPoint();
+    const QSize grown = event->size() - old;
+    const QPoint middle(h->value() + (viewport()->width() - grown.width()) / 2,
+                        v->value() + (viewport()->height() - grown.height()) / 2);
     QScrollArea::resizeEvent(event);
     if (!had) return;
     h->setValue(middle.x() - viewport()->width() / 2);

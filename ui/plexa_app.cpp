@@ -10,6 +10,7 @@
 #include "engine/readoff.h"
 #include "explorer/explorer_state.h"
 #include "explorer/window/k_main.h"
+#include "qtkit/screen_fit.h"
 #include "ui/canvas_items.h"
 #include "ui/frames.h"
 #include "ui/goingson_window.h"
@@ -20,6 +21,7 @@
 #include "ui/panel_items.h"
 #include "ui/plexa_items.h"
 #include "ui/qt_drawing_host.h"
+#include "ui/window_places.h"
 
 #include <QWidget>
 
@@ -76,6 +78,8 @@ void plexa_startup(int argc, char **argv) {
     install_help_key();
     apply_help_tooltips(frame);
     install_drawing_host();
+    apply_toggle_style();
+    place_windows();
     frame->show();
     goingson_frame->show();
 }
