@@ -13,6 +13,7 @@
 #include "ui/commands.h"
 #include "ui/frames.h"
 #include "ui/help_text.h"
+#include "ui/enter_commands.h"
 #include "ui/main_canvas.h"
 #include "commands/z_orbit_log.h"
 #include "ui/plexa_items.h"
@@ -216,6 +217,7 @@ int create_panel_items() {
     create_new2_panel();
     create_new3_panel();
     tie_parameters_to_view();
+    connect_enter_keys();
     // The panels take the height of their controls (the main panel's grows
     // with its rows); the canvases below them, which stretch, get the rest.
     new3_panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
 #include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
@@ -150,4 +152,20 @@ TEST_F(MainCanvasMouse, PictureKeepsItsCentreWhenTheWindowIsResized) {
                      area->verticalScrollBar()->value() + area->viewport()->height() / 2);
     EXPECT_NEAR(now.x(), middle.x(), 1);
     EXPECT_NEAR(now.y(), middle.y(), 1);
+}
+
+TEST_F(MainCanvasMouse, EnterInAFieldRunsItsWindowsCommand) {
+    press("new2_item");
+    set_number("new2_den", 7);
+    QTest::keyClick(find_control<QSpinBox>("new2_den"), Qt::Key_Return);
+    EXPECT_EQ(den, 7);
+    EXPECT_EQ(text_of("new2_repeating"), QString("001")) << "Set Repeating Expansion ran";
+    type_into("new2_repeating", "0001");
+    QTest::keyClick(find_control<QLineEdit>("new2_repeating"), Qt::Key_Enter);
+    EXPECT_EQ(den, 15) << "Set Angles ran";
+    press("new2_item");
+    set_number("xplexa_num", 1);
+    set_number("xplexa_den", 3);
+    QTest::keyClick(find_control<QSpinBox>("xplexa_den"), Qt::Key_Return);
+    EXPECT_EQ(xden, 3);
 }
