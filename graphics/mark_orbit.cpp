@@ -3,8 +3,12 @@
 #include "engine/fraction.h"
 #include "engine/goingson.h"
 #include "graphics/canvas_state.h"
+#include "graphics/main_spool.h"
 #include "graphics/ray_drawing.h"
 #include "graphics/surface.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -44,6 +48,49 @@ void draw_highlight(const plexa &p, LegRef leg) {
     draw_ray(p.rays[leg.crit][leg.index], XCen, YCen, scale);
 }
 
+// The canvas pixels under the highlight as they were, to put back when it
+// moves on: the highlight is painted in its own colour (so it stands out on
+// legs, ticks and Julia points alike) and erased exactly.  The spool gets
+// the strokes of the file's thick highlight instead (draw_highlight with no
+// canvas), which has no exclusive-or and keeps both.
+struct SavedPixel {
+    int x, y;
+    std::uint8_t value;
+};
+std::vector<SavedPixel> saved;
+const Surface *saved_on = nullptr;
+
+void erase_painted_highlight() {
+    if (pw != nullptr && pw == saved_on)
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+            pw->rop(it->x, it->y, 1, 1, kRopCopy, it->value);
+    saved.clear();
+    saved_on = nullptr;
+}
+
+// The thick strokes of the leg(s), found on a blank scratch surface with
+// the spool held off, then painted on the canvas in the highlight colour.
+void paint_highlight(const plexa &p, LegRef leg) {
+    if (pw == nullptr) return;
+    Surface *canvas = pw;
+    Surface scratch(canvas->width(), canvas->height());
+    const int spooling = ps_spooling;
+    ps_spooling = 0;
+    pw = &scratch;
+    PenMode = kRopCopy;
+    draw_highlight(p, leg);
+    pw = canvas;
+    ps_spooling = spooling;
+    const std::uint8_t *bits = scratch.bits();
+    for (int y = 0; y < scratch.height(); ++y)
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (bits[x + scratch.width() * y] == 0) continue;
+            saved.push_back({x, y, canvas->pixel(x, y)});
+            canvas->rop(x, y, 1, 1, kRopCopy, kColorHilight);
+        }
+    saved_on = canvas;
+}
+
 void report_leg(const plexa &p, LegRef leg) {
     // The line ends with its newline; it starts on a line of its own, so the
     // angle is never read as the tail of a number the log just wrote.
@@ -73,9 +120,21 @@ void HilightNextRay() {
 
     PenMode = kRopXor;
     PenSize = 3;
-    if (h != -1) draw_highlight(p, leg_at(p, h));  // exclusive-or erases it
     const LegRef leg = leg_at(p, next);
+    // The file: the old highlight's strokes again and the new one's.
+    Surface *canvas = pw;
+    pw = nullptr;
+    if (h != -1) draw_highlight(p, leg_at(p, h));
     draw_highlight(p, leg);
+    pw = canvas;
+    // The canvas: the old highlight erased exactly, the new one painted.
+    if (h != -1)
+        erase_painted_highlight();
+    else {
+        saved.clear();
+        saved_on = nullptr;
+    }
+    paint_highlight(p, leg);
     report_leg(p, leg);
 
     HilightedRay = static_cast<int>(next);

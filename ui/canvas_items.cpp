@@ -78,5 +78,6 @@ void release_canvas_items() {
 }
 
 QVector<QRgb> main_canvas_colors() {
-    return {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(230, 0, 0), qRgb(120, 0, 0)};
+    return {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(230, 0, 0), qRgb(120, 0, 0),
+            qRgb(0, 120, 255)};
 }

@@ -14,7 +14,8 @@
 constexpr int kNew3CanvasSide = 500;
 
 // The colour table of the main canvas: 0 white, 1 black, 2 a clear red for
-// tick marks, 3 (= 1 xor 2) a dark red.
+// tick marks, 3 (= 1 xor 2) a dark red, 4 a bright blue for Mark Orbit's
+// highlight.
 QVector<QRgb> main_canvas_colors();
 
 // Pointer shapes: the panel's, the busy one, and the canvases' normal one.
