@@ -170,11 +170,13 @@ TEST(Shutdown, LeavesNoWindowsAndResetsTheGlobals) {
 
 TEST(MainCanvasColours, TicksShowInAClearRed) {
     const QVector<QRgb> colors = main_canvas_colors();
-    ASSERT_EQ(colors.size(), 4);
+    ASSERT_EQ(colors.size(), 5);
     EXPECT_EQ(colors[0], qRgb(255, 255, 255));
     EXPECT_EQ(colors[1], qRgb(0, 0, 0));
     EXPECT_GT(qRed(colors[2]), 200);
     EXPECT_EQ(qGreen(colors[2]), 0);
     EXPECT_EQ(qBlue(colors[2]), 0);
     EXPECT_LT(qRed(colors[3]), qRed(colors[2]));  // 1 ^ 2: a dark red
+    EXPECT_GT(qBlue(colors[kColorHilight]), 200) << "the highlight: a bright blue";
+    EXPECT_LT(qRed(colors[kColorHilight]), 100);
 }
