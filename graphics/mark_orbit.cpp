@@ -48,28 +48,35 @@ void draw_highlight(const plexa &p, LegRef leg) {
     draw_ray(p.rays[leg.crit][leg.index], XCen, YCen, scale);
 }
 
-// The canvas pixels under the highlight as they were, to put back when it
-// moves on: the highlight is painted in its own colour (so it stands out on
-// legs, ticks and Julia points alike) and erased exactly.  The spool gets
-// the strokes of the file's thick highlight instead (draw_highlight with no
-// canvas), which has no exclusive-or and keeps both.
-struct SavedPixel {
+// The highlight on the canvas: every pixel of the thick leg(s) turned to
+// kColorHilight by an exclusive-or with (its value ^ kColorHilight), so it
+// stands out on legs, ticks and Julia points alike, and the same
+// exclusive-or again puts the pixel back exactly.  A pixel that no longer
+// shows the highlight (Clear, or a drawing over it) is left as it is.  The
+// spool gets the strokes of the file's thick highlight instead
+// (draw_highlight with no canvas).
+struct PaintedPixel {
     int x, y;
-    std::uint8_t value;
+    std::uint8_t mask;
 };
-std::vector<SavedPixel> saved;
-const Surface *saved_on = nullptr;
+std::vector<PaintedPixel> painted;
+const Surface *painted_on = nullptr;
+
+void forget_painted_highlight() {
+    painted.clear();
+    painted_on = nullptr;
+}
 
 void erase_painted_highlight() {
-    if (pw != nullptr && pw == saved_on)
-        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
-            pw->rop(it->x, it->y, 1, 1, kRopCopy, it->value);
-    saved.clear();
-    saved_on = nullptr;
+    if (pw != nullptr && pw == painted_on)
+        for (auto it = painted.rbegin(); it != painted.rend(); ++it)
+            if (pw->pixel(it->x, it->y) == kColorHilight)
+                pw->rop(it->x, it->y, 1, 1, kRopXor, it->mask);
+    forget_painted_highlight();
 }
 
 // The thick strokes of the leg(s), found on a blank scratch surface with
-// the spool held off, then painted on the canvas in the highlight colour.
+// the spool held off, then painted on the canvas.
 void paint_highlight(const plexa &p, LegRef leg) {
     if (pw == nullptr) return;
     Surface *canvas = pw;
@@ -85,10 +92,12 @@ void paint_highlight(const plexa &p, LegRef leg) {
     for (int y = 0; y < scratch.height(); ++y)
         for (int x = 0; x < scratch.width(); ++x) {
             if (bits[x + scratch.width() * y] == 0) continue;
-            saved.push_back({x, y, canvas->pixel(x, y)});
-            canvas->rop(x, y, 1, 1, kRopCopy, kColorHilight);
+            const std::uint8_t mask = canvas->pixel(x, y) ^ kColorHilight;
+            if (mask == 0) continue;
+            canvas->rop(x, y, 1, 1, kRopXor, mask);
+            painted.push_back({x, y, mask});
         }
-    saved_on = canvas;
+    painted_on = canvas;
 }
 
 void report_leg(const plexa &p, LegRef leg) {
@@ -130,10 +139,8 @@ void HilightNextRay() {
     // The canvas: the old highlight erased exactly, the new one painted.
     if (h != -1)
         erase_painted_highlight();
-    else {
-        saved.clear();
-        saved_on = nullptr;
-    }
+    else
+        forget_painted_highlight();
     paint_highlight(p, leg);
     report_leg(p, leg);
 

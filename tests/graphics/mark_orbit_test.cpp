@@ -135,19 +135,17 @@ TEST_F(MarkOrbitTest, SecondOrbitHittingTheFirstMarksBothPivotsOnTheFirstOrbit) 
     });
 }
 
-TEST_F(MarkOrbitTest, AfterClearTheNextPressShowsThePreviousLegToo) {
+TEST_F(MarkOrbitTest, AfterClearTheNextPressShowsOnlyTheNewHighlight) {
     build_startup_plexa();
     draw_plexa(sp, XCen, YCen, scale);
-    const std::vector<uint8_t> legs = snapshot();
     HilightNextRay();
     HilightNextRay();  // leg 1 marked
     clear_proc();
-    HilightNextRay();  // its erase puts leg 1's pixels back on the empty canvas, then leg 2
-    const std::vector<uint8_t> one = highlight_of({{0, 1}});
-    std::vector<uint8_t> expected(legs.size(), 0);
-    for (size_t k = 0; k < legs.size(); ++k)
-        if (one[k]) expected[k] = legs[k];
-    EXPECT_EQ(differing_pixels(snapshot(), painted(expected, highlight_of({{0, 2}}))), 0);
+    HilightNextRay();  // nothing of leg 1 is left to erase; leg 2 shows
+    EXPECT_EQ(differing_pixels(snapshot(),
+                               painted(std::vector<uint8_t>(kMainCanvasSide * kMainCanvasSide, 0),
+                                       highlight_of({{0, 2}}))),
+              0);
     EXPECT_EQ(HilightedRay, 2);
 }
 
