@@ -151,6 +151,7 @@ void create_view_buttons() {
         {"liftN_proc", Qt::CTRL | Qt::Key_M},
         {"julia_proc", Qt::CTRL | Qt::Key_J},
         {"HilightNextRay", Qt::CTRL | Qt::Key_O},
+        {"k_item", Qt::CTRL | Qt::Key_T},
     };
     for (const auto &k : keys)
         if (auto *b = panel->findChild<QPushButton *>(QString::fromUtf8(k.name)))
