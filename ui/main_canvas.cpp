@@ -93,7 +93,7 @@ void CentredScrollArea::resizeEvent(QResizeEvent *event) {
     QScrollBar *v = verticalScrollBar();
     // The very first size has no middle to keep.  The viewport has its new
     // size already; the old one differs from it as the area's size did.
-    const bool had = old.isValid() && old.width() > 0 && old.height() > 0;
+    const bool had = settled_ && old.isValid() && old.width() > 0 && old.height() > 0;
     const QSize grown = event->size() - old;
     const QPoint middle(h->value() + (viewport()->width() - grown.width()) / 2,
                         v->value() + (viewport()->height() - grown.height()) / 2);
@@ -101,6 +101,11 @@ void CentredScrollArea::resizeEvent(QResizeEvent *event) {
     if (!had) return;
     h->setValue(middle.x() - viewport()->width() / 2);
     v->setValue(middle.y() - viewport()->height() / 2);
+}
+
+void CentredScrollArea::showEvent(QShowEvent *event) {
+    QScrollArea::showEvent(event);
+    QTimer::singleShot(0, this, [this] { settled_ = true; });
 }
 
 void redraw_proc() {
@@ -147,10 +152,8 @@ void create_view_buttons() {
         const char *name;
         QKeyCombination key;
     } keys[] = {
-        {"lift_proc", Qt::CTRL | Qt::Key_L},
-        {"liftN_proc", Qt::CTRL | Qt::Key_M},
-        {"julia_proc", Qt::CTRL | Qt::Key_J},
-        {"HilightNextRay", Qt::CTRL | Qt::Key_O},
+        {"lift_proc", Qt::CTRL | Qt::Key_L},  {"liftN_proc", Qt::CTRL | Qt::Key_M},
+        {"julia_proc", Qt::CTRL | Qt::Key_J}, {"HilightNextRay", Qt::CTRL | Qt::Key_O},
         {"k_item", Qt::CTRL | Qt::Key_T},
     };
     for (const auto &k : keys)

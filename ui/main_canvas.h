@@ -41,6 +41,12 @@ class CentredScrollArea : public QScrollArea {
 
   protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    // Sizes given before the window is first on screen (the layout's first
+    // pass, fitting it to the screen) keep the start view at the top left.
+    bool settled_ = false;
 };
 
 // "Redraw": clears the canvas and draws the legs of sp at the current

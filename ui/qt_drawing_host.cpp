@@ -34,14 +34,14 @@ void show_julia_progress() {
         pixels_seen = julia_pixels_plotted;
         points_at_last_pixel = julia_points_visited;
     }
-    QString text = QStringLiteral("Julia set: %1 points, %2 pixels")
+    QString text = QStringLiteral("Julia set: %1 points, %2 pixels \u2014 click to stop")
                        .arg(QString::fromStdString(grouped_count(julia_points_visited)))
                        .arg(QString::fromStdString(grouped_count(julia_pixels_plotted)));
     const long quiet = julia_points_visited - points_at_last_pixel;
     if (quiet >= kQuietStretch)
-        text += QStringLiteral(", no new pixel in the last %1 points")
+        text += QStringLiteral("; no new pixel in the last %1 points")
                     .arg(QString::fromStdString(grouped_count(quiet)));
-    status_line->progress(text + QStringLiteral(" \u2014 click to stop"));
+    status_line->progress(text);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "explorer/window/k_driver.h"
 #include "qtkit/controls.h"
 #include "qtkit/enter_key.h"
+#include "qtkit/screen_fit.h"
 #include "qtkit/status_line.h"
 
 QWidget *M_frame = nullptr;
@@ -137,6 +138,11 @@ void k_proc(bool pressed) {
     // own_frame, not M_frame: it is null once the main frame has destroyed
     // the window.
     if (own_frame.isNull()) return;
+    if (pressed && !own_frame->isVisible()) {
+        // Laid out at its full size first, then kept within the screen.
+        own_frame->resize(own_frame->sizeHint());
+        keep_on_screen(own_frame, own_frame->pos());
+    }
     own_frame->setVisible(pressed);
     if (pressed) own_frame->raise();
 }
