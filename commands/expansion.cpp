@@ -8,8 +8,38 @@
 #include "engine/modal_quad_routines.h"
 #include "engine/polynomial.h"
 
+namespace {
+
+// True when every digit of both parts lies in 0 .. deg - 1; otherwise the
+// first one that does not is named in the log.
+bool digits_below_degree(const long *leading, const long *repeating, long deg) {
+    const struct {
+        const long *digits;
+        const char *name;
+    } parts[2] = {{leading, "leading"}, {repeating, "repeating"}};
+    for (const auto &part : parts) {
+        const long count = std::clamp(part.digits[0], 0L, static_cast<long>(kDigitArraySize - 1));
+        for (long k = 1; k <= count; ++k) {
+            const long v = part.digits[k];
+            if (v >= 0 && v < deg) continue;
+            goingson_printf(
+                "\nDigit %ld of the %s expansion has the value %ld, not a digit of base %ld"
+                " (0 to %ld); the angle is not changed.",
+                k, part.name, v, deg, deg - 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 ExpansionResult take_expansion(const long *leading, const long *repeating, long deg) {
     ExpansionResult r;
+    if (!digits_below_degree(leading, repeating, deg)) {
+        r.outcome = AngleOutcome::kBadDigit;
+        return r;
+    }
     long lead[kDigitArraySize];
     long rep[kDigitArraySize];
     std::copy(leading, leading + kDigitArraySize, lead);
@@ -45,6 +75,7 @@ ExpansionResult take_expansion(const long *leading, const long *repeating, long 
     std::copy(rep, rep + kDigitArraySize, Repeating_Part);
     if (!frac_to_dec(num, den, Leading_Part, Repeating_Part)) {
         r.outcome = AngleOutcome::kNoExpansion;
+        report_no_expansion(num, den, d);
         return r;
     }
     find_sector_string();

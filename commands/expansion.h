@@ -16,7 +16,8 @@
 // sec_str holds its sector sequence.  kNoFraction or kTooLarge: nothing
 // changes and the log says "...too large for exact arithmetic; the angle is
 // not changed."  kNoExpansion: num, den and d hold the angle, the digit
-// arrays and sec_str are as frac_to_dec left them; nothing is logged.
+// arrays and sec_str are as frac_to_dec left them, and the log says the
+// angle has no expansion of 99 digits.
 // `angle` is the fraction whenever one was found.
 struct ExpansionResult {
     AngleOutcome outcome = AngleOutcome::kNoFraction;

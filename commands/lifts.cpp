@@ -39,6 +39,12 @@ LiftsDone many_lifts(long count, LiftProgress progress) {
         goingson_append(".");
         done.changes.push_back(coefficient_change(c0, a0, b0));
         if (progress.report != nullptr) progress.report(k + 1, count, progress.context);
+        if (progress.after_step != nullptr && k + 1 < count && !progress.after_step(k + 1, count)) {
+            done.stopped = "Many Lifts stopped by a click after " + std::to_string(k + 1) + " of " +
+                           std::to_string(count) + " lifts";
+            goingson_append(("\n" + done.stopped).c_str());
+            break;
+        }
         const std::string why = budget.after_lift(sp);
         if (!why.empty() && k + 1 < count) {
             done.stopped = "Many Lifts stopped after " + std::to_string(k + 1) + " of " +

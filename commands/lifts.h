@@ -15,9 +15,13 @@ extern long lifts_made;
 void lift_once();
 
 // Told after each lift of Many Lifts: `done` of `count` lifts made.
+// `after_step`, if not null, is told the steps made so far after each one
+// (but the last); when it returns false the lifting stops there (a click)
+// and the log says after how many steps, before the coefficients.
 struct LiftProgress {
     void (*report)(long done, long count, void *context) = nullptr;
     void *context = nullptr;
+    bool (*after_step)(long made, long count) = nullptr;
 };
 
 // What Many Lifts did: how far each step moved the polynomial (|C - C0| for

@@ -24,7 +24,7 @@ constexpr int kMaxScale = 2000;
 constexpr int kMaxCenterPixel = 1000;
 // The explorer's iteration limit; its orbit buffers hold kMaxIterations + 1.
 constexpr int kMinIterations = 10;
-constexpr int kMaxIterations = 1000;
+constexpr int kMaxIterations = 1000000;
 // The explorer's view: centre coordinates within +-kMaxViewExtent and a
 // half-side in (0, kMaxViewExtent], so that the view's edges and pixel steps
 // are finite numbers (a half-side of 1e308 would make them infinite and the

@@ -57,8 +57,8 @@ void parameter_lanes(const LaneView &v, const complex *points, int count, int *n
     Lanes x = zero, y = zero, xx = zero, yy = zero, dx = zero, dy = zero;
     Mask active = (cx == cx) | (cx != cx);  // all lanes
     Mask escaped_at = active & 0;
-    std::memcpy(w->x[0], &x, sizeof x);
-    std::memcpy(w->y[0], &y, sizeof y);
+    std::memcpy(w->x[0].data(), &x, sizeof x);
+    std::memcpy(w->y[0].data(), &y, sizeof y);
     // Lanes run on past their escape (their values grow to infinity, which
     // harms nothing); each lane's escape index is kept, and its value and
     // derivative are read back from the stored orbit, so the loop carries
@@ -73,10 +73,10 @@ void parameter_lanes(const LaneView &v, const complex *points, int count, int *n
         const Lanes nx = xx - yy + cx;
         y = 2.0 * x * y + cy;
         x = nx;
-        std::memcpy(w->x[k], &x, sizeof x);
-        std::memcpy(w->y[k], &y, sizeof y);
-        std::memcpy(w->dx[k], &dx, sizeof dx);
-        std::memcpy(w->dy[k], &dy, sizeof dy);
+        std::memcpy(w->x[k].data(), &x, sizeof x);
+        std::memcpy(w->y[k].data(), &y, sizeof y);
+        std::memcpy(w->dx[k].data(), &dx, sizeof dx);
+        std::memcpy(w->dy[k].data(), &dy, sizeof dy);
         xx = x * x;
         yy = y * y;
         const Mask now = active & (xx + yy > v.escape);
@@ -93,7 +93,7 @@ void parameter_lanes(const LaneView &v, const complex *points, int count, int *n
         }
         n[l] = v.iterations + 1;
         for (int j = 0; j <= v.iterations; ++j) w->seq[j] = {w->x[j][l], w->y[j][l]};
-        dist[l] = interior_estimate(w->seq, v.iterations, points[l], v.epsilon);
+        dist[l] = interior_estimate(w->seq.data(), v.iterations, points[l], v.epsilon);
     }
 }
 
@@ -131,10 +131,20 @@ void dynamical_lanes(const LaneView &v, const complex *points, int count, int *n
 
 }  // namespace
 
+void LaneOrbits::fit(int iterations, bool lanes) {
+    const std::size_t entries = static_cast<std::size_t>(iterations < 0 ? 0 : iterations) + 1;
+    if (seq.size() < entries) seq.resize(entries);
+    if (!lanes || x.size() >= entries) return;
+    for (std::vector<Lane> *v : {&x, &y, &dx, &dy}) v->resize(entries);
+}
+
 void estimate_lanes(const LaneView &view, const complex *points, int count, int *n, double *dist,
                     LaneOrbits *work) {
-    if (!is_quadratic(view.family)) {
-        for (int l = 0; l < count; ++l) estimate_point(view, points[l], work->seq, &n[l], &dist[l]);
+    const bool lanes = is_quadratic(view.family) && view.iterations <= kMostLaneIterations;
+    work->fit(view.iterations, lanes);
+    if (!lanes) {
+        for (int l = 0; l < count; ++l)
+            estimate_point(view, points[l], work->seq.data(), &n[l], &dist[l]);
         return;
     }
     if (view.mode == kParameterSpace)

@@ -11,6 +11,9 @@
 #ifndef PLEXAS_EXPLORER_ESTIMATE_LANES_H
 #define PLEXAS_EXPLORER_ESTIMATE_LANES_H
 
+#include <array>
+#include <vector>
+
 #include "engine/complex.h"
 #include "explorer/distance_estimates.h"
 #include "explorer/family_estimate.h"
@@ -22,14 +25,21 @@ constexpr int kLanes = 2;
 // the other through estimate_point, the same doubles as the scan's.
 using LaneView = EstimateView;
 
+// Above this many iterations the quadratic family too goes one point at a
+// time: the lanes keep whole orbits, 64 bytes an iteration.
+constexpr int kMostLaneIterations = 20000;
+
 // The orbits of one batch, lane by lane, and one orbit gathered for the
-// interior estimate.  About 270 KB; each thread keeps its own.
+// interior estimate, sized to the picture's iterations (fit): about 80
+// bytes an iteration, e.g. 10 KB at the default 126; each thread keeps its
+// own.  estimate_lanes fits it; memory that runs out throws std::bad_alloc.
 struct LaneOrbits {
-    double x[kMaxIterations + 1][kLanes];
-    double y[kMaxIterations + 1][kLanes];
-    double dx[kMaxIterations + 1][kLanes];  // dz_k/dc, parameter space
-    double dy[kMaxIterations + 1][kLanes];
-    complex seq[kMaxIterations + 1];
+    using Lane = std::array<double, kLanes>;
+    std::vector<Lane> x, y;
+    std::vector<Lane> dx, dy;  // dz_k/dc, parameter space
+    std::vector<complex> seq;
+    // Makes room for orbits of `iterations` steps (entries 0..iterations).
+    void fit(int iterations, bool lanes);
 };
 
 // The escape index and estimate of points[0..count-1] (count in 1..kLanes):

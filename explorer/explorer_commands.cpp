@@ -1,5 +1,7 @@
 #include "explorer/explorer_commands.h"
 
+#include "explorer/view_text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -59,13 +61,25 @@ void prepare_compute(int iterations_value, complex c) {
         whole_canvas_box();
     }
     p.family = now;
-    resize(left, top, right);
+    // The whole canvas keeps the view exactly (through the pixel maps its
+    // last bits would drift at every Compute).
+    if (left == 0 && top == 0 && right == width - 1)
+        restart_scan(gp);
+    else
+        resize(left, top, right);
     whole_canvas_box();
     gp->pict.c = c;
     clear_explorer_canvas();
     set_iterations(iterations_value);
     gp->icnt2color[kNearClass] = kExplorerInk;
     gp->icnt2color[kFarClass] = kExplorerBackground;
+}
+
+void set_view(complex center, double radius) {
+    gp->pict.center = center;
+    gp->pict.radius = radius;
+    whole_canvas_box();
+    restart_scan(gp);
 }
 
 void run_scan(bool (*pump)()) {
@@ -103,10 +117,17 @@ void pick_parameter(gptr g, complex v) {
 
 std::string window_field_text(gptr g) {
     const kqt_picture &p = g->pict;
-    char text[1300];  // three %lf of any double and the plane's name fit
-    std::snprintf(text, sizeof text, "(%lf,%lf) %lf", p.center.x, p.center.y, p.radius);
-    std::string shown = text;
+    std::string shown = view_text(p.center, p.radius);
     const char *plane = plane_name(p.family, p.mode == kParameterSpace);
     if (*plane != '\0') shown += std::string(" ") + plane;
     return shown;
+}
+
+std::string view_part_of_field(const std::string &text, gptr g) {
+    const kqt_picture &p = g->pict;
+    const std::string plane = std::string(" ") + plane_name(p.family, p.mode == kParameterSpace);
+    if (plane.size() > 1 && text.size() >= plane.size() &&
+        text.compare(text.size() - plane.size(), plane.size(), plane) == 0)
+        return text.substr(0, text.size() - plane.size());
+    return text;
 }

@@ -37,9 +37,9 @@ void select_space(int mode, int iterations_value, complex c, int slice = kSliceB
 // current d, or the cubic's current A and B, slice kept); if its kind
 // changed since the Space choice (another degree, or cubic against z^d + c)
 // the space's default view of the new kind replaces the view and any zoom
-// box.  Then the zoom box (left, top, right) becomes the view (resize) and is
-// reset to the whole canvas; pict.c = c; the canvas is cleared; iterations =
-// clamp_iterations(iterations_value); the class colours are set (near 127,
+// box.  Then the zoom box (left, top, right) becomes the view (resize; the
+// whole canvas keeps the view bit for bit) and is reset to the whole canvas; pict.c = c; the canvas
+// is cleared; iterations = clamp_iterations(iterations_value); the class colours are set (near 127,
 // far 0).  Reads sp, d, A, B.
 void prepare_compute(int iterations_value, complex c);
 
@@ -58,10 +58,18 @@ void space_of_item(const char *text, int *mode, int *slice);
 // or B.
 void pick_parameter(gptr g, complex v);
 
-// The "Window:" text of g's view: "(%lf,%lf) %lf" (centre, half-side), for
-// the cubic followed by a space and plane_name (which slice, or the Julia
-// set).
+// The "Window:" text of g's view: view_text (centre and half-side to full
+// precision), for the cubic followed by a space and plane_name (which slice,
+// or the Julia set).  view_part_of_field takes that name off a typed text
+// again, so the view can be read back with parse_view_text.
 std::string window_field_text(gptr g);
+std::string view_part_of_field(const std::string &text, gptr g);
+
+// A view chosen by number (the "Window:" field, the mouse's zoom and pan,
+// Back and Forward): centre and half-side in plane units, which the caller
+// has checked (drawable_view).  The zoom box goes back to the whole canvas
+// and the scan starts afresh; the canvas is not cleared.
+void set_view(complex center, double radius);
 
 // Steps gp's scan until the picture is done, as step_kqt calls would.
 // `pump`, if not null, is called every few hundred steps (the window lets the

@@ -17,6 +17,7 @@ constexpr int kSpoolFlip = 800;        // file y = 800 - canvas y
 constexpr int kColorBackground = 0;  // white
 constexpr int kColorInk = 1;         // black
 constexpr int kColorTick = 2;        // red
+constexpr int kColorHilight = 4;     // Mark Orbit's highlight on the canvas (never spooled)
 
 extern int XCen, YCen;    // pixel of the complex origin, start 350, 400
 extern int scale;         // pixels per unit, start 180

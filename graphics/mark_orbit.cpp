@@ -3,8 +3,12 @@
 #include "engine/fraction.h"
 #include "engine/goingson.h"
 #include "graphics/canvas_state.h"
+#include "graphics/main_spool.h"
 #include "graphics/ray_drawing.h"
 #include "graphics/surface.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -44,6 +48,58 @@ void draw_highlight(const plexa &p, LegRef leg) {
     draw_ray(p.rays[leg.crit][leg.index], XCen, YCen, scale);
 }
 
+// The highlight on the canvas: every pixel of the thick leg(s) turned to
+// kColorHilight by an exclusive-or with (its value ^ kColorHilight), so it
+// stands out on legs, ticks and Julia points alike, and the same
+// exclusive-or again puts the pixel back exactly.  A pixel that no longer
+// shows the highlight (Clear, or a drawing over it) is left as it is.  The
+// spool gets the strokes of the file's thick highlight instead
+// (draw_highlight with no canvas).
+struct PaintedPixel {
+    int x, y;
+    std::uint8_t mask;
+};
+std::vector<PaintedPixel> painted;
+const Surface *painted_on = nullptr;
+
+void forget_painted_highlight() {
+    painted.clear();
+    painted_on = nullptr;
+}
+
+void erase_painted_highlight() {
+    if (pw != nullptr && pw == painted_on)
+        for (auto it = painted.rbegin(); it != painted.rend(); ++it)
+            if (pw->pixel(it->x, it->y) == kColorHilight)
+                pw->rop(it->x, it->y, 1, 1, kRopXor, it->mask);
+    forget_painted_highlight();
+}
+
+// The thick strokes of the leg(s), found on a blank scratch surface with
+// the spool held off, then painted on the canvas.
+void paint_highlight(const plexa &p, LegRef leg) {
+    if (pw == nullptr) return;
+    Surface *canvas = pw;
+    Surface scratch(canvas->width(), canvas->height());
+    const int spooling = ps_spooling;
+    ps_spooling = 0;
+    pw = &scratch;
+    PenMode = kRopCopy;
+    draw_highlight(p, leg);
+    pw = canvas;
+    ps_spooling = spooling;
+    const std::uint8_t *bits = scratch.bits();
+    for (int y = 0; y < scratch.height(); ++y)
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (bits[x + scratch.width() * y] == 0) continue;
+            const std::uint8_t mask = canvas->pixel(x, y) ^ kColorHilight;
+            if (mask == 0) continue;
+            canvas->rop(x, y, 1, 1, kRopXor, mask);
+            painted.push_back({x, y, mask});
+        }
+    painted_on = canvas;
+}
+
 void report_leg(const plexa &p, LegRef leg) {
     // The line ends with its newline; it starts on a line of its own, so the
     // angle is never read as the tail of a number the log just wrote.
@@ -73,9 +129,19 @@ void HilightNextRay() {
 
     PenMode = kRopXor;
     PenSize = 3;
-    if (h != -1) draw_highlight(p, leg_at(p, h));  // exclusive-or erases it
     const LegRef leg = leg_at(p, next);
+    // The file: the old highlight's strokes again and the new one's.
+    Surface *canvas = pw;
+    pw = nullptr;
+    if (h != -1) draw_highlight(p, leg_at(p, h));
     draw_highlight(p, leg);
+    pw = canvas;
+    // The canvas: the old highlight erased exactly, the new one painted.
+    if (h != -1)
+        erase_painted_highlight();
+    else
+        forget_painted_highlight();
+    paint_highlight(p, leg);
     report_leg(p, leg);
 
     HilightedRay = static_cast<int>(next);

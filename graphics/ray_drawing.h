@@ -21,8 +21,11 @@ void rotate_ray(ray *leg, double t);
 // Every leg of p, plus for one critical point and d > 2 the d-2 rotated
 // copies of leg 0.  The plexa is not changed; null slots are skipped.
 void draw_plexa(const plexa &p, int center_x, int center_y, int scale);
-// Mark Orbit: erase the last highlight by exclusive-or, highlight the next leg
-// in orbit order, and append its angle to the Goings on log.  Reads and
+// Mark Orbit: erase the last highlight, highlight the next leg in orbit
+// order, and append its angle to the Goings on log.  On the canvas the
+// highlight is the thick leg painted in kColorHilight, and erasing puts
+// back exactly the pixels it covered; the spool gets the thick strokes of
+// the erased and the new highlight (seven per segment).  Reads and
 // writes HilightedRay; a plexa without legs is left alone, and an index that
 // names no leg of sp starts over at leg 0 without erasing.
 void HilightNextRay();

@@ -5,16 +5,22 @@
 #include <QPainter>
 
 SurfaceView::SurfaceView(Surface *surface, const QVector<QRgb> &colors, QWidget *parent)
-    : QWidget(parent), surface_(surface), colors_(colors) {
-    colors_.resize(256);
-    for (int v = static_cast<int>(colors.size()); v < 256; ++v)
-        colors_[v] = qRgb(255 - v, 255 - v, 255 - v);
+    : QWidget(parent), surface_(surface) {
+    set_colors(colors);
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_->set_listener(this);
 }
 
 SurfaceView::~SurfaceView() {
     surface_->set_listener(nullptr);
+}
+
+void SurfaceView::set_colors(const QVector<QRgb> &colors) {
+    colors_ = colors;
+    colors_.resize(256);
+    for (int v = static_cast<int>(colors.size()); v < 256; ++v)
+        colors_[v] = qRgb(255 - v, 255 - v, 255 - v);
+    update();
 }
 
 QSize SurfaceView::sizeHint() const {

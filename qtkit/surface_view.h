@@ -27,6 +27,10 @@ class SurfaceView : public QWidget, public SurfaceListener {
     void surface_changed(int x, int y, int w, int h) override;
     QSize sizeHint() const override;
 
+    // A new colour table (missing indices as in the constructor); the whole
+    // picture is repainted.
+    void set_colors(const QVector<QRgb> &colors);
+
     // The colour shown for an index.
     QRgb color_of(int index) const { return colors_.value(index & 0xff); }
 

@@ -1,9 +1,13 @@
 #include "ui/canvas_items.h"
 
+#include "commands/complex_text.h"
+#include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/display_list.h"
 #include "qtkit/controls.h"
+#include "qtkit/status_line.h"
 #include "qtkit/surface_view.h"
+#include "ui/main_canvas.h"
 #include "ui/plexa_items.h"
 #include "ui/window_procs.h"
 
@@ -24,22 +28,6 @@ std::unique_ptr<Surface> main_surface;
 std::unique_ptr<DisplayList> main_list;
 std::unique_ptr<Surface> new3_surface;
 
-// The main canvas: takes mouse buttons and hands them to mouse_e_proc.
-class MainCanvas : public SurfaceView {
-  public:
-    using SurfaceView::SurfaceView;
-
-  protected:
-    void mousePressEvent(QMouseEvent *event) override {
-        mouse_e_proc();
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        mouse_e_proc();
-        event->accept();
-    }
-};
-
 }  // namespace
 
 int create_canvas_items() {
@@ -50,7 +38,7 @@ int create_canvas_items() {
     pw = main_surface.get();
     new3_pw = new3_surface.get();
 
-    auto *scroll = new QScrollArea(frame);
+    auto *scroll = new CentredScrollArea(frame);
     scroll->setObjectName(QStringLiteral("canvas_scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     canvas = new MainCanvas(pw, main_canvas_colors(), nullptr);
@@ -59,6 +47,10 @@ int create_canvas_items() {
     scroll->setWidget(canvas);
     frame->layout()->addWidget(scroll);
     static_cast<QBoxLayout *>(frame->layout())->setStretchFactor(scroll, 1);
+    status_line = new StatusLine(
+        "status", [] { return QString::fromStdString(complex_text(C)); }, frame);
+    frame->layout()->addWidget(status_line);
+    canvas->setMouseTracking(true);  // the coordinate under the pointer
 
     new3_canvas = new SurfaceView(new3_pw, {qRgb(255, 255, 255), qRgb(0, 0, 0)}, new3_frame);
     name_control(new3_canvas, "Critical angles", "new3_canvas", "plexa:new3_canvas");
@@ -92,5 +84,6 @@ void release_canvas_items() {
 }
 
 QVector<QRgb> main_canvas_colors() {
-    return {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(230, 0, 0), qRgb(120, 0, 0)};
+    return {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(230, 0, 0), qRgb(120, 0, 0),
+            qRgb(0, 120, 255)};
 }

@@ -14,7 +14,8 @@
 constexpr int kNew3CanvasSide = 500;
 
 // The colour table of the main canvas: 0 white, 1 black, 2 a clear red for
-// tick marks, 3 (= 1 xor 2) a dark red.
+// tick marks, 3 (= 1 xor 2) a dark red, 4 a bright blue for Mark Orbit's
+// highlight.
 QVector<QRgb> main_canvas_colors();
 
 // Pointer shapes: the panel's, the busy one, and the canvases' normal one.
@@ -24,7 +25,7 @@ extern Qt::CursorShape cursor;        // Qt::CrossCursor
 
 // Needs `frame`, `panel`, `new3_frame`.  Creates the surfaces (blank, colour
 // 0), sets pw and new3_pw, creates `canvas` and `new3_canvas` and the
-// pointers.  The main canvas takes mouse buttons (to mouse_e_proc).
+// pointers, and the status line under the main canvas (main_canvas.h).
 int create_canvas_items();
 
 // The busy pointer on the main canvas, the main panel and the main frame on

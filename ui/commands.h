@@ -22,6 +22,8 @@ void new2_set_angles();     // "Set Angles" of New 2
 void new3_set_angles();     // "Set Angles" of New 3
 void new3_toggle_angle1();  // first "Set 1/3 or 2/3"
 void new3_toggle_angle2();  // second "Set 1/3 or 2/3"
-void new3_set_invalid();    // any edit of a New 3 numeric field
+// An edit of a New 3 numeric field of point 0 (first) or 1 (second): that
+// point needs its "Set 1/3 or 2/3" again before "Set Angles" is active.
+void new3_set_invalid(int point);
 
 #endif

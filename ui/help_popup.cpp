@@ -1,5 +1,9 @@
 #include "ui/help_popup.h"
 
+#include <QCursor>
+
+#include "qtkit/screen_fit.h"
+
 #include "ui/help_file.h"
 #include "ui/plexa_items.h"
 
@@ -92,6 +96,8 @@ void show_help(const QString &key) {
             "There is no help for this place.  Point at a button or field and press F1."));
     else
         help_popup_text->setPlainText(QString::fromStdString(help_for_key(key.toStdString())));
+    // Beside the pointer, never past the screen's edges.
+    keep_on_screen(help_popup, QCursor::pos() + QPoint(16, 16));
     help_popup->show();
     help_popup->raise();
 }

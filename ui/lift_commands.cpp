@@ -1,14 +1,19 @@
 // LIFT, Many Lifts, Lift extra Plexa and Julia Set.
+#include "commands/complex_text.h"
 #include "commands/extra_plexa.h"
 #include "commands/julia.h"
 #include "commands/lifts.h"
 #include "engine/plexa.h"
 #include "explorer/window/k_main.h"
 #include "graphics/canvas_state.h"
+#include "graphics/julia_routines.h"
 #include "graphics/ray_drawing.h"
 #include "qtkit/busy_pointer.h"
+#include "qtkit/click_stop.h"
+#include "qtkit/status_line.h"
 #include "ui/c_numeric_locale.h"
 #include "ui/commands.h"
+#include "ui/main_canvas.h"
 #include "ui/main_plexa_view.h"
 #include "ui/plexa_items.h"
 
@@ -23,13 +28,40 @@ void lift_proc() {
     HilightedRay = -1;
 }
 
+namespace {
+
+ClickStop *lifts_stop = nullptr;
+
+// After each lift: the progress line, the events (input is swallowed), and
+// whether to go on.
+bool lift_made(long made, long count) {
+    if (status_line)
+        status_line->progress(
+            QStringLiteral("Many Lifts: %1 of %2 lifts \u2014 click to stop").arg(made).arg(count));
+    return !(lifts_stop && lifts_stop->pump());
+}
+
+}  // namespace
+
 void liftN_proc() {
     take_parameters();
     {
         BusyPointer busy;
+        ClickStop stop;
+        lifts_stop = &stop;
         // Nlifts - 1 lifts: with "N lifts:" at 1 the plexa is only redrawn.
-        many_lifts(Nlifts - 1);
+        LiftProgress progress;
+        progress.after_step = lift_made;
+        const long made = static_cast<long>(many_lifts(Nlifts - 1, progress).changes.size());
+        lifts_stop = nullptr;
         redraw_main_plexa();
+        if (status_line)
+            status_line->idle(
+                made < Nlifts - 1
+                    ? QStringLiteral("Many Lifts: stopped by a click after %1 of %2 lifts")
+                          .arg(made)
+                          .arg(Nlifts - 1)
+                    : QStringLiteral("Many Lifts: %1 lifts done").arg(made));
     }
     HilightedRay = -1;
 }
@@ -50,4 +82,15 @@ void xlift_proc() {
 void julia_proc() {
     take_parameters();
     draw_julia_set();
+    if (!status_line) return;
+    const QString counts = QStringLiteral("%1 points, %2 pixels")
+                               .arg(QString::fromStdString(grouped_count(julia_points_visited)))
+                               .arg(QString::fromStdString(grouped_count(julia_pixels_plotted)));
+    status_line->idle(
+        julia_stopped_stale
+            ? QStringLiteral("Julia set: %1; stopped, no new pixel in the last %2 points")
+                  .arg(counts)
+                  .arg(QString::fromStdString(grouped_count(julia_stale_limit)))
+        : Jfinished ? QStringLiteral("Julia set: %1; stopped by a click").arg(counts)
+                    : QStringLiteral("Julia set: %1; done").arg(counts));
 }

@@ -40,22 +40,20 @@ void new3_set_angles() {
 }
 
 void new3_toggle_angle1() {
-    if (new3_button_invalid_flag == 2)
-        new3_set_item->setEnabled(true);
-    else
-        new3_button_invalid_flag = 1;
     toggle_point(new3_num1, new3_den1, &num11, &den11, &num12, &den12, new3_other_angle1);
+    new3_angle_valid[0] = true;
+    new3_set_item->setEnabled(new3_angle_valid[0] && new3_angle_valid[1]);
 }
 
 void new3_toggle_angle2() {
-    if (new3_button_invalid_flag == 1)
-        new3_set_item->setEnabled(true);
-    else
-        new3_button_invalid_flag = 2;
     toggle_point(new3_num2, new3_den2, &num21, &den21, &num22, &den22, new3_other_angle2);
+    new3_angle_valid[1] = true;
+    new3_set_item->setEnabled(new3_angle_valid[0] && new3_angle_valid[1]);
 }
 
-void new3_set_invalid() {
+void new3_set_invalid(int point) {
+    // Only the edited point's other angle is stale; the other point keeps
+    // the angles its button gave it, whatever the order of the presses.
+    if (point == 0 || point == 1) new3_angle_valid[point] = false;
     new3_set_item->setEnabled(false);
-    new3_button_invalid_flag = 0;
 }

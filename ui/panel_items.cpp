@@ -14,6 +14,9 @@
 #include "ui/converge_items.h"
 #include "ui/frames.h"
 #include "ui/help_text.h"
+#include "ui/enter_commands.h"
+#include "ui/main_canvas.h"
+#include "commands/z_orbit_log.h"
 #include "ui/plexa_items.h"
 #include "ui/save_commands.h"
 #include "ui/window_procs.h"
@@ -104,6 +107,8 @@ void create_main_panel() {
     quit_key->setContext(Qt::ApplicationShortcut);
     QObject::connect(quit_key, &QShortcut::activated, frame, [] { quit_proc(); });
 
+    create_view_buttons();  // Redraw, Home and the commands' shortcuts
+
     tie_frame_to_toggle(help_frame, help_item);
     tie_frame_to_toggle(goingson_frame, goingson_item);
     tie_frame_to_toggle(param_frame, param_item);
@@ -124,12 +129,13 @@ void create_xplexa_panel() {
                               clamp_int(xden, 0, kMaxAngleTerm), 0, kMaxAngleTerm);
     on_press(make_button(p, "Reset Z", "Z_reset_proc", "plexa:xplexa_Z_reset"), Z_reset_proc);
     on_press(make_button(p, "Iterate Z", "Z_iterate_proc", "plexa:xplexa_Z_iterate"),
-             Z_iterate_proc);
+             iterate_Z_logged);
 }
 
 void create_param_panel() {
     QWidget *p = param_panel;
-    param_scale = make_slider(p, "Scale:", "param_scale", "plexa:scale", 200, kMinScale, kMaxScale, 20);
+    param_scale =
+        make_slider(p, "Scale:", "param_scale", "plexa:scale", 200, kMinScale, kMaxScale, 20);
     param_XCen = make_slider(p, "X Center:", "param_XCen", "plexa:param_xcen",
                              clamp_int(XCen, 0, kMaxCenterPixel), 0, kMaxCenterPixel, 0);
     param_YCen = make_slider(p, "Y Center:", "param_YCen", "plexa:param_ycen",
@@ -137,8 +143,8 @@ void create_param_panel() {
     param_Nlifts = make_numeric(p, "N lifts:", "param_Nlifts", "plexa:param_nlifts",
                                 clamp_int(Nlifts, kMinNlifts, kMaxNlifts), kMinNlifts, kMaxNlifts);
     param_depth = make_wide_numeric(p, "Julia Depth:", "param_depth", "plexa:param_depth",
-                                    static_cast<double>(static_cast<long>(julia_depth)), kMinJuliaDepth,
-                                    kMaxJuliaDepth);
+                                    static_cast<double>(static_cast<long>(julia_depth)),
+                                    kMinJuliaDepth, kMaxJuliaDepth);
     param_wepsilon = make_text(p, "Weed Distance:", "param_wepsilon", "plexa:param_weps",
                                formatted_lf(wepsilon));
     param_fepsilon = make_text(p, "Fill Distance:", "param_fepsilon", "plexa:param_feps",
@@ -160,8 +166,8 @@ void create_new2_panel() {
                             clamp_int(num, 0, kMaxAngleTerm), 0, kMaxAngleTerm);
     new2_den = make_numeric(p, "Denominator: ", "new2_den", "plexa:new2_denominator",
                             clamp_int(den, 0, kMaxAngleTerm), 0, kMaxAngleTerm);
-    new2_deg = make_numeric(p, "Degree: ", "new2_deg", "plexa:new2_degree", clamp_int(d, kMinDegree, kMaxDegree),
-                            kMinDegree, kMaxDegree);
+    new2_deg = make_numeric(p, "Degree: ", "new2_deg", "plexa:new2_degree",
+                            clamp_int(d, kMinDegree, kMaxDegree), kMinDegree, kMaxDegree);
     new2_leading = make_text(p, "Leading d-ary Expansion:", "new2_leading", "plexa:new2_leading",
                              QStringLiteral("0"));
     new2_repeating = make_text(p, "Repeating d-ary Expansion:", "new2_repeating",
@@ -187,18 +193,23 @@ void create_new3_panel() {
                                      "plexa:new3_other_angle1");
     on_press(make_button(p, "Set 1/3 or 2/3", "new3_toggle_angle1", "plexa:new3_toggle_angle"),
              new3_toggle_angle1);
-    new3_num2 =
-        make_numeric(p, "Numerator 2:    ", "new3_num2", "plexa:new3_numerator2", 1, 1, kMaxAngleTerm);
-    new3_den2 =
-        make_numeric(p, "Denominator 2: ", "new3_den2", "plexa:new3_denominator2", 6, 1, kMaxAngleTerm);
+    new3_num2 = make_numeric(p, "Numerator 2:    ", "new3_num2", "plexa:new3_numerator2", 1, 1,
+                             kMaxAngleTerm);
+    new3_den2 = make_numeric(p, "Denominator 2: ", "new3_den2", "plexa:new3_denominator2", 6, 1,
+                             kMaxAngleTerm);
     new3_other_angle2 = make_message(p, other_angle_text(num22, den22), "new3_other_angle2",
                                      "plexa:new3_other_angle2");
     on_press(make_button(p, "Set 1/3 or 2/3", "new3_toggle_angle2", "plexa:new3_toggle_angle"),
              new3_toggle_angle2);
     new3_potential = make_text(p, "Potential:", "new3_potential", "plexa:new3_potential",
                                QStringLiteral("Not Yet Implemented (If Ever) = 0.0"));
-    for (QSpinBox *field : {new3_num1, new3_den1, new3_num2, new3_den2})
-        QObject::connect(field, &QSpinBox::valueChanged, field, [](int) { new3_set_invalid(); });
+    const int points[4] = {0, 0, 1, 1};
+    QSpinBox *fields[4] = {new3_num1, new3_den1, new3_num2, new3_den2};
+    for (int k = 0; k < 4; ++k) {
+        const int point = points[k];
+        QObject::connect(fields[k], &QSpinBox::valueChanged, fields[k],
+                         [point](int) { new3_set_invalid(point); });
+    }
 }
 
 }  // namespace
@@ -210,6 +221,8 @@ int create_panel_items() {
     create_param_panel();
     create_new2_panel();
     create_new3_panel();
+    tie_parameters_to_view();
+    connect_enter_keys();
     // The panels take the height of their controls (the main panel's grows
     // with its rows); the canvases below them, which stretch, get the rest.
     new3_panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

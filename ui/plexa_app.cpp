@@ -11,6 +11,7 @@
 #include "engine/readoff.h"
 #include "explorer/explorer_state.h"
 #include "explorer/window/k_main.h"
+#include "qtkit/screen_fit.h"
 #include "ui/canvas_items.h"
 #include "ui/frames.h"
 #include "ui/goingson_window.h"
@@ -22,6 +23,7 @@
 #include "ui/plexa_items.h"
 #include "ui/qt_drawing_host.h"
 #include "ui/save_commands.h"
+#include "ui/window_places.h"
 
 #include <QWidget>
 
@@ -76,6 +78,8 @@ void plexa_startup(int argc, char **argv) {
     install_help_key();
     apply_help_tooltips(frame);
     install_drawing_host();
+    apply_toggle_style();
+    place_windows();
     frame->show();
     goingson_frame->show();
     // `plexa FILE`: a session (or a picture's parameters) to start from.

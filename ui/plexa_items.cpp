@@ -49,7 +49,7 @@ QLabel *new3_other_angle1 = nullptr, *new3_other_angle2 = nullptr;
 QLineEdit *new3_potential = nullptr;
 
 int Nlifts = 10;
-int new3_button_invalid_flag = 0;
+bool new3_angle_valid[2] = {true, true};
 long xnum = 1, xden = 6;
 long num11 = 1, den11 = 6, num12 = 1, den12 = 2;
 long num21 = 1, den21 = 6, num22 = 1, den22 = 2;
@@ -78,7 +78,7 @@ void plexa_items_reset_globals() {
     new3_potential = nullptr;
 
     Nlifts = 10;
-    new3_button_invalid_flag = 0;
+    new3_angle_valid[0] = new3_angle_valid[1] = true;
     xnum = 1;
     xden = 6;
     num11 = 1;

@@ -66,7 +66,9 @@ extern QLineEdit *new3_potential;
 
 // Interface state.
 extern int Nlifts;                    // count setting of Many Lifts, start 10
-extern int new3_button_invalid_flag;  // 0, 1 or 2
+// New 3: whether each critical point's two angles were set by its "Set 1/3
+// or 2/3" since its fields were last edited (both true at start).
+extern bool new3_angle_valid[2];
 extern long xnum, xden;               // the extra plexa's angle, start 1/6
 extern long num11, den11, num12, den12, num21, den21, num22, den22;
 

@@ -1,6 +1,11 @@
 #include "ui/qt_drawing_host.h"
 
+#include "commands/complex_text.h"
+#include "graphics/julia_routines.h"
+#include "qtkit/click_stop.h"
+#include "qtkit/status_line.h"
 #include "ui/canvas_items.h"
+#include "ui/main_canvas.h"
 #include "ui/plexa_items.h"
 
 #include <QApplication>
@@ -11,51 +16,41 @@
 
 namespace {
 
-bool is_user_input(QEvent::Type type) {
-    switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::TabletMove:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::NonClientAreaMouseMove:
-        case QEvent::Drop:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool is_button(QEvent::Type type) {
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-           type == QEvent::MouseButtonDblClick || type == QEvent::NonClientAreaMouseButtonPress ||
-           type == QEvent::NonClientAreaMouseButtonRelease || type == QEvent::TabletPress ||
-           type == QEvent::TabletRelease || type == QEvent::TouchBegin || type == QEvent::TouchEnd;
-}
-
 QtDrawingHost *host = nullptr;
 
 }  // namespace
 
+namespace {
+
+// The progress line of a Julia drawing, at each pump: the counts so far, and
+// a word when no new pixel has come for a long stretch.
+long pixels_seen = 0;
+long points_at_last_pixel = 0;
+constexpr long kQuietStretch = 1000000;
+
+void show_julia_progress() {
+    if (!status_line) return;
+    if (julia_pixels_plotted != pixels_seen || julia_points_visited < points_at_last_pixel) {
+        pixels_seen = julia_pixels_plotted;
+        points_at_last_pixel = julia_points_visited;
+    }
+    QString text = QStringLiteral("Julia set: %1 points, %2 pixels \u2014 click to stop")
+                       .arg(QString::fromStdString(grouped_count(julia_points_visited)))
+                       .arg(QString::fromStdString(grouped_count(julia_pixels_plotted)));
+    const long quiet = julia_points_visited - points_at_last_pixel;
+    if (quiet >= kQuietStretch)
+        text += QStringLiteral("; no new pixel in the last %1 points")
+                    .arg(QString::fromStdString(grouped_count(quiet)));
+    status_line->progress(text);
+}
+
+}  // namespace
+
 QtDrawingHost::QtDrawingHost()
-    : pump_([] { QCoreApplication::processEvents(QEventLoop::AllEvents); }) {}
+    : pump_([] {
+          show_julia_progress();
+          QCoreApplication::processEvents(QEventLoop::AllEvents);
+      }) {}
 
 QtDrawingHost::~QtDrawingHost() {
     if (drawing_) end_drawing();
@@ -77,6 +72,8 @@ void QtDrawingHost::start_drawing() {
     stop_ = false;
     closed_ = nullptr;
     pump_.restart();
+    pixels_seen = 0;
+    points_at_last_pixel = 0;
     qApp->installEventFilter(this);
     grabber_ = canvas ? canvas : frame;
     if (grabber_ && grabber_->isVisible())

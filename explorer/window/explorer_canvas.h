@@ -20,6 +20,9 @@
 // contrasting (grey levels summing to 255), so inverted markers and boxes
 // show on white and on black.
 QVector<QRgb> explorer_colors();
+// The colour mode's table: the palette on 1 .. 126 (colour_picture.h), the
+// complementary colour on 255 - v, and 0 white, 127 black as above.
+QVector<QRgb> explorer_palette_colors();
 
 // The canvas's own surface, a base so that it exists before the view that
 // listens to it is built, and the display list that keeps its strokes (for
@@ -45,6 +48,20 @@ class ExplorerCanvas : private ExplorerSurface, public SurfaceView {
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+};
+
+// The room the canvas has in its window: it asks for the canvas's size and
+// reports every later size to `resized` (the side then follows the window).
+class ExplorerCanvasArea : public QWidget {
+  public:
+    explicit ExplorerCanvasArea(QWidget *parent);
+    QSize sizeHint() const override;
+    void (*resized)(int w, int h) = nullptr;
+
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "commands/complex_text.h"
 #include "engine/polynomial.h"
 #include "explorer/c_marker.h"
 #include "explorer/distance_estimates.h"
@@ -23,6 +24,9 @@
 #include "explorer/window/explorer_save.h"
 #include "explorer/window/k_driver.h"
 #include "qtkit/controls.h"
+#include "qtkit/enter_key.h"
+#include "qtkit/screen_fit.h"
+#include "qtkit/status_line.h"
 
 QWidget *M_frame = nullptr;
 
@@ -40,6 +44,26 @@ QWidget *make_row(QWidget *panel) {
     return row;
 }
 
+// Back and Forward through the computed views, and the shortcuts of the
+// window's commands (shown in their tooltips).
+void add_view_buttons(QWidget *row) {
+    back_item = make_button(row, "Back", "M_back", "plexa:M_back");
+    QObject::connect(back_item, &QPushButton::clicked, back_item, [] { back_proc(); });
+    forward_item = make_button(row, "Forward", "M_forward", "plexa:M_forward");
+    QObject::connect(forward_item, &QPushButton::clicked, forward_item, [] { forward_proc(); });
+    back_item->setEnabled(false);
+    forward_item->setEnabled(false);
+    back_item->setShortcut(QKeySequence::Back);
+    forward_item->setShortcut(QKeySequence::Forward);
+    compute_item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+}
+
+// Enter in a field of the window runs Compute.
+void compute_on_enter() {
+    run_on_enter(where_item, [] { compute_it(); });
+    run_on_enter(iterations_item, [] { compute_it(); });
+}
+
 QWidget *make_panel(QWidget *parent) {
     auto *panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("M_panel"));
@@ -49,9 +73,9 @@ QWidget *make_panel(QWidget *parent) {
     QWidget *buttons = make_row(panel);
     compute_item = make_button(buttons, "Compute", "compute_it", "plexa:M_compute");
     QObject::connect(compute_item, &QPushButton::clicked, compute_item, [] { compute_it(); });
-    color_item = make_button(buttons, "Color", "color_item", "plexa:M_color");
-    color_item->setEnabled(false);
-    QObject::connect(color_item, &QPushButton::clicked, color_item, [] { color_proc(); });
+    color_item = make_toggle(buttons, "Color", "color_item", "plexa:M_color");
+    QObject::connect(color_item, &QPushButton::toggled, color_item,
+                     [](bool on) { color_proc(on); });
     type_item = make_button(buttons, "Space", "type_item", "plexa:M_type");
     menu = new QMenu(QStringLiteral("Space"), type_item);
     menu->setObjectName(QStringLiteral("menu"));
@@ -76,6 +100,7 @@ QWidget *make_panel(QWidget *parent) {
     QObject::connect(ps_spool_item, &QPushButton::toggled, ps_spool_item,
                      [](bool on) { ps_spool_proc(on); });
     make_explorer_save_button(buttons, parent);  // "Save Picture..." and Ctrl+S
+    add_view_buttons(buttons);
     static_cast<QHBoxLayout *>(buttons->layout())->addStretch(1);
 
     QWidget *fields = make_row(panel);
@@ -86,6 +111,7 @@ QWidget *make_panel(QWidget *parent) {
     iterations_item = make_numeric(fields, "Iterations:", "iterations_item", "plexa:M_iterations",
                                    iterations, kMinIterations, kMaxIterations);
 
+    compute_on_enter();
     message_item = make_message(panel, QString(), "M_message", "plexa:M_ps_spool");
     message_item->setWordWrap(true);
     message_item->hide();
@@ -102,12 +128,16 @@ void init_graphics(QWidget *frame, int x, int y) {
     auto *layout = new QVBoxLayout(M_frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // The frame fits itself around panel and canvas.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(make_panel(M_frame));
-    M_canvas = new ExplorerCanvas(width, M_frame);
+    // The canvas lies in a room that follows the window's size.
+    M_canvas_area = new ExplorerCanvasArea(M_frame);
+    M_canvas_area->resized = explorer_area_resized;
+    layout->addWidget(M_canvas_area, 1);
+    M_canvas = new ExplorerCanvas(width, M_canvas_area);
     name_control(M_canvas, "Koebe Quarter theorem canvas", "M_canvas", "plexa:M_canvas");
-    layout->addWidget(M_canvas);
+    M_status = new StatusLine(
+        "M_status", [] { return QString::fromStdString(complex_text(C)); }, M_frame);
+    layout->addWidget(M_status);
     M_frame->move(x, y);
     // Closing the program with the spool on still leaves a complete file.
     QObject::connect(M_frame, &QObject::destroyed, [] { explorer_spool_stop(); });
@@ -124,6 +154,11 @@ void k_proc(bool pressed) {
     // own_frame, not M_frame: it is null once the main frame has destroyed
     // the window.
     if (own_frame.isNull()) return;
+    if (pressed && !own_frame->isVisible()) {
+        // Laid out at its full size first, then kept within the screen.
+        own_frame->resize(own_frame->sizeHint());
+        keep_on_screen(own_frame, own_frame->pos());
+    }
     own_frame->setVisible(pressed);
     if (pressed) own_frame->raise();
 }

@@ -150,7 +150,7 @@ TEST_F(SessionTest, HostileDocumentsAreRefusedAndChangeNothing) {
         {"bad space", edited("/explorer/space", "other"), "explorer.space"},
         {"negative radius", edited("/explorer/radius", -1.0), "explorer.radius"},
         {"radius without centre", no_center, "explorer.center is missing"},
-        {"iterations too many", edited("/explorer/iterations", 100000), "explorer.iterations"},
+        {"iterations too many", edited("/explorer/iterations", 2000000), "explorer.iterations"},
         {"julia points as text", edited("/julia", {{"points", "x"}, {"complete", true}}),
          "julia.points"},
     };

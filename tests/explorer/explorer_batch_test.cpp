@@ -1,4 +1,5 @@
 #include "explorer/explorer_batch.h"
+#include "engine/limits.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST_F(ExplorerBatch, BadJobsComputeNothing) {
     ExplorerBatchJob bad[6];
     bad[0].mode = 4;
     bad[1].iterations = 9;
-    bad[2].iterations = 1001;
+    bad[2].iterations = kMaxIterations + 1;
     bad[3].has_view = true, bad[3].radius = 0;
     bad[4].has_view = true, bad[4].radius = 1, bad[4].center = {nan, 0};
     bad[5].has_c = true, bad[5].c = {0, std::numeric_limits<double>::infinity()};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/limits.h"
 #include "explorer/pen.h"
 #include "tests/explorer/explorer_fixture.h"
 
@@ -36,11 +37,11 @@ TEST_F(ExplorerCommands, SelectSpaceResetsWithoutComputing) {
     EXPECT_EQ(surface->pixel(300, 300), 0);
     EXPECT_EQ(p.computed, 0);
 
-    select_space(kParameterSpace, 5000, {0, 0});
+    select_space(kParameterSpace, kMaxIterations + 5000, {0, 0});
     EXPECT_EQ(p.mode, kParameterSpace);
     EXPECT_EQ(p.center.x, -0.7);
     EXPECT_EQ(p.radius, 1.4);
-    EXPECT_EQ(p.iterations, 1000);  // the orbit buffer's limit
+    EXPECT_EQ(p.iterations, kMaxIterations);  // the orbit buffer's limit
 }
 
 TEST_F(ExplorerCommands, PrepareComputeTakesTheZoomBox) {

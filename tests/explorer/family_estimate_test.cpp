@@ -222,7 +222,8 @@ TEST(FamilyEstimates, KnownValuesAndHugeDegrees) {
 
 // The quadratic family takes the quadratic estimates, bit for bit.
 TEST(FamilyEstimates, QuadraticIsTheOriginalEstimate) {
-    complex seq[kMaxIterations + 1];
+    std::vector<complex> orbit(127);
+    complex *seq = orbit.data();
     const EstimateView view = {kParameterSpace, 126, 20.0, 1e-5, {0, 0}, quadratic_family()};
     for (complex c : {complex{0.3, 0}, complex{-1.02, 0}, complex{-0.75, 0.1}}) {
         int n = 0, want_n = 0;

@@ -12,19 +12,25 @@ struct LegId {
 
 class MarkOrbitTest : public MainCanvasTest {
   protected:
-    // The canvas change that highlighting these legs makes on its own: the
-    // same legs drawn thick with exclusive-or on an empty canvas.
+    // The pixels these legs cover when drawn thick (1 where covered).
     std::vector<uint8_t> highlight_of(const std::vector<LegId> &legs) {
         Surface scratch(kMainCanvasSide, kMainCanvasSide);
         pw = &scratch;
-        PenMode = kRopXor;
         PenSize = 3;
         for (const LegId &l : legs) draw_ray(sp.rays[l.crit][l.index], XCen, YCen, scale);
-        PenMode = kRopCopy;
         PenSize = 1;
         pw = &canvas_;
-        return std::vector<uint8_t>(scratch.bits(),
-                                    scratch.bits() + kMainCanvasSide * kMainCanvasSide);
+        std::vector<uint8_t> mask(scratch.bits(),
+                                  scratch.bits() + kMainCanvasSide * kMainCanvasSide);
+        for (uint8_t &m : mask) m = m != 0;
+        return mask;
+    }
+    // `picture` with the highlight of `mask` painted on it.
+    static std::vector<uint8_t> painted(std::vector<uint8_t> picture,
+                                        const std::vector<uint8_t> &mask) {
+        for (size_t k = 0; k < picture.size(); ++k)
+            if (mask[k]) picture[k] = kColorHilight;
+        return picture;
     }
 
     struct Press {
@@ -45,7 +51,9 @@ class MarkOrbitTest : public MainCanvasTest {
             EXPECT_EQ(PenMode, kRopCopy);
             EXPECT_EQ(PenSize, 1);
             const std::vector<uint8_t> h = highlight_of(p.shown);
-            EXPECT_EQ(differing_pixels(snapshot(), xor_pictures(base, h)), 0) << "press " << k + 1;
+            // The old highlight is gone to the pixel; the new one stands in
+            // its own colour over the legs.
+            EXPECT_EQ(differing_pixels(snapshot(), painted(base, h)), 0) << "press " << k + 1;
             EXPECT_GT(differing_pixels(h, std::vector<uint8_t>(h.size(), 0)), 100)
                 << "press " << k + 1;
         }
@@ -127,15 +135,17 @@ TEST_F(MarkOrbitTest, SecondOrbitHittingTheFirstMarksBothPivotsOnTheFirstOrbit) 
     });
 }
 
-TEST_F(MarkOrbitTest, AfterClearTheNextPressShowsThePreviousLegToo) {
+TEST_F(MarkOrbitTest, AfterClearTheNextPressShowsOnlyTheNewHighlight) {
     build_startup_plexa();
+    draw_plexa(sp, XCen, YCen, scale);
     HilightNextRay();
     HilightNextRay();  // leg 1 marked
     clear_proc();
-    HilightNextRay();  // its erase now draws leg 1 on an empty canvas, then leg 2
-    EXPECT_EQ(
-        differing_pixels(snapshot(), xor_pictures(highlight_of({{0, 1}}), highlight_of({{0, 2}}))),
-        0);
+    HilightNextRay();  // nothing of leg 1 is left to erase; leg 2 shows
+    EXPECT_EQ(differing_pixels(snapshot(),
+                               painted(std::vector<uint8_t>(kMainCanvasSide * kMainCanvasSide, 0),
+                                       highlight_of({{0, 2}}))),
+              0);
     EXPECT_EQ(HilightedRay, 2);
 }
 
@@ -149,6 +159,21 @@ TEST_F(MarkOrbitTest, SpoolGetsTheStrokesOfTheErasedAndTheNewHighlight) {
     long segments = 0;
     for (int i : {1, 0, 1}) segments += sp.rays[0][i]->length - 2;
     EXPECT_EQ(long(spool_records(read_file(path)).size()), 7 * segments);
+}
+
+TEST_F(MarkOrbitTest, HighlightStandsOutOverEveryStrokeOfItsLeg) {
+    build_startup_plexa();
+    draw_plexa(sp, XCen, YCen, scale);
+    HilightNextRay();
+    HilightNextRay();  // leg 1 alone
+    const std::vector<uint8_t> mask = highlight_of({{0, 1}});
+    long covered = 0;
+    for (size_t k = 0; k < mask.size(); ++k)
+        if (mask[k]) {
+            ++covered;
+            EXPECT_EQ(canvas_.bits()[k], kColorHilight) << "no stroke cancels another";
+        }
+    EXPECT_GT(covered, 3 * (sp.rays[0][1]->length - 2)) << "thicker than a plain leg";
 }
 
 TEST_F(MarkOrbitTest, PlexaWithoutLegsIsLeftAlone) {
@@ -176,7 +201,10 @@ TEST_F(MarkOrbitTest, IndexLeftFromAnotherPlexaStartsOverWithoutErasing) {
         HilightNextRay();
         EXPECT_EQ(goingson_memory(), "1/12\n");
         EXPECT_EQ(HilightedRay, 0);
-        EXPECT_EQ(differing_pixels(snapshot(), highlight_of({{0, 1}, {0, 0}})), 0);
+        EXPECT_EQ(differing_pixels(snapshot(), painted(std::vector<uint8_t>(
+                                                           kMainCanvasSide * kMainCanvasSide, 0),
+                                                       highlight_of({{0, 1}, {0, 0}}))),
+                  0);
     }
 }
 

@@ -78,7 +78,8 @@ const AngleCase kCases[] = {
          EXPECT_EQ(text_of("new2_sector"), QString("No Initial Sequence"));
          EXPECT_EQ(Leading_Part[0], 0);
          EXPECT_EQ(Repeating_Part[0], 0);
-         EXPECT_EQ(log.added(), "") << "the plexa is not rebuilt";
+         EXPECT_EQ(log.added(), "\nA denominator of 0 gives no angle; the plexa is not changed.")
+             << "the plexa is not rebuilt, and the log says why";
      }},
     {"OneSeventh",
      [](const LogMark &log) {

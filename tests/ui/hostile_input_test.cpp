@@ -150,18 +150,22 @@ const HostileCase kCases[] = {
          EXPECT_EQ(num, 1);
          EXPECT_EQ(den, 6);
      }},
-    {"DigitsBeyondTheDegreeAreReadAsDigitValues",
-     [](const LogMark &) {
-         type_into("new2_leading", "");
-         type_into("new2_repeating", "9");  // 9 repeated in base 2: 9/1
-         press("new2_set_angles");
-         EXPECT_EQ(num, 9);
-         EXPECT_EQ(den, 1);
-         EXPECT_EQ(number_of("new2_num"), 9);
-         EXPECT_EQ(text_of("new2_leading"), QString("B"));  // first digit 18
-         EXPECT_EQ(text_of("new2_repeating"), QString("0"));
-         EXPECT_GT(sp.length[0], 0);
-         press("liftN_proc");
+    {"DigitsNotBelowTheDegreeAreRefusedWithTheirPlace",
+     [](const LogMark &log) {
+         for (const char *digits : {"9", "012", "1/"}) {
+             SCOPED_TRACE(digits);
+             const std::string before = log.added();
+             type_into("new2_leading", "");
+             type_into("new2_repeating", digits);  // not digits of base 2
+             press("new2_set_angles");
+             EXPECT_EQ(text_of("new2_sector"), QString("Error.."));
+             const std::string line = log.added().substr(before.size());
+             EXPECT_TRUE(contains(line, "of the repeating expansion")) << line;
+             EXPECT_TRUE(contains(line, "not a digit of base 2 (0 to 1)")) << line;
+             EXPECT_EQ(num, 1) << "the angle is not changed";
+             EXPECT_EQ(den, 6);
+             EXPECT_EQ(d, 2);
+         }
      }},
     {"DegreeOfAThousandShowsDigitsAsCharactersBeyondNine",
      [](const LogMark &log) {

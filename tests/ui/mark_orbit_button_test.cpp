@@ -22,19 +22,19 @@ long ink(const std::vector<uint8_t> &px) {
     return n;
 }
 
-// The canvas showing only the thick highlight of the given legs of sp, each
-// drawn once by exclusive-or on a blank canvas.
+// The canvas showing only the thick highlight of the given legs of sp, in
+// the highlight colour on a blank canvas.
 std::vector<uint8_t> highlight_alone(std::initializer_list<int> legs) {
     Surface scratch(kMainCanvasSide, kMainCanvasSide);
     Surface *shown = pw;
     pw = &scratch;
-    PenMode = kRopXor;
     PenSize = 3;
     for (int j : legs) draw_ray(sp.rays[0][j], XCen, YCen, scale);
-    PenMode = kRopCopy;
     PenSize = 1;
     pw = shown;
-    return pixels(scratch);
+    std::vector<uint8_t> px = pixels(scratch);
+    for (uint8_t &v : px) v = v ? kColorHilight : 0;
+    return px;
 }
 
 // What one press appended to the Goings on window.
@@ -80,7 +80,7 @@ TEST_F(MarkOrbitButtonTest, ClearEmptiesTheCanvasAndKeepsTheHighlightIndex) {
     EXPECT_EQ(ink(pixels(*pw)), 0);
     EXPECT_EQ(HilightedRay, marked);
     EXPECT_EQ(goingson_text(), log);
-    // The next press "erases" leg 1 onto the empty canvas, so it shows too.
+    // The next press finds nothing of leg 1 to erase and shows leg 2.
     press("HilightNextRay");
-    EXPECT_EQ(pixels(*pw), highlight_alone({1, 2}));
+    EXPECT_EQ(pixels(*pw), highlight_alone({2}));
 }

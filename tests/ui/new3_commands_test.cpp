@@ -24,26 +24,45 @@ int ink_in_row(int y, int x0, int x1) {
 
 }  // namespace
 
-TEST_F(New3Commands, SetAnglesWaitsForBothPointsAfterAnEdit) {
+// Each row: edits and presses in the user's order ('1'/'2' edit point 1 or 2,
+// 'a'/'b' press that point's "Set 1/3 or 2/3"), and whether "Set Angles" is
+// active after each step.
+TEST_F(New3Commands, SetAnglesActiveOnceBothPointsHaveTheirAngles) {
+    struct Case {
+        const char *steps;
+        const char *active;
+    };
+    const Case cases[] = {
+        {"1a2b", "0101"},  // the natural order: point 1, its button, point 2, its button
+        {"12ab", "0001"},     {"12ba", "0001"},
+        {"1aa", "011"},  // a second press of the same button changes nothing
+        {"a1a", "101"},       {"2b1a", "0101"},
+        {"1a1b2a", "010000"},  // the other point's button does not stand in
+    };
     press("new3_item");
-    EXPECT_TRUE(set_angles_active());
-    set_number("new3_num1", 2);
-    EXPECT_FALSE(set_angles_active());
-    EXPECT_EQ(new3_button_invalid_flag, 0);
-
-    press("new3_toggle_angle1");
-    EXPECT_EQ(new3_button_invalid_flag, 1);
-    press("new3_toggle_angle1");
-    EXPECT_FALSE(set_angles_active()) << "a second press of the same button does not count";
-    press("new3_toggle_angle2");
-    EXPECT_TRUE(set_angles_active());
-
-    set_number("new3_den2", 7);
-    EXPECT_FALSE(set_angles_active());
-    press("new3_toggle_angle2");
-    EXPECT_EQ(new3_button_invalid_flag, 2);
-    press("new3_toggle_angle1");
-    EXPECT_TRUE(set_angles_active());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.steps);
+        EXPECT_TRUE(set_angles_active());
+        for (int k = 0; c.steps[k]; ++k) {
+            switch (c.steps[k]) {
+                case '1':
+                    set_number("new3_num1", number_of("new3_num1") + 1);
+                    break;
+                case '2':
+                    set_number("new3_den2", number_of("new3_den2") + 1);
+                    break;
+                case 'a':
+                    press("new3_toggle_angle1");
+                    break;
+                case 'b':
+                    press("new3_toggle_angle2");
+                    break;
+            }
+            EXPECT_EQ(set_angles_active(), c.active[k] == '1') << "after step " << k + 1;
+        }
+        press("new3_toggle_angle1");
+        press("new3_toggle_angle2");
+    }
 }
 
 TEST_F(New3Commands, ReducedAngleWrittenBackIsNotAnEdit) {
@@ -53,7 +72,7 @@ TEST_F(New3Commands, ReducedAngleWrittenBackIsNotAnEdit) {
     press("new3_toggle_angle1");
     EXPECT_EQ(number_of("new3_num1"), 2);
     EXPECT_EQ(number_of("new3_den1"), 3);
-    EXPECT_EQ(new3_button_invalid_flag, 1);
+    EXPECT_TRUE(set_angles_active()) << "the second point was never edited";
     press("new3_toggle_angle2");
     EXPECT_TRUE(set_angles_active());
     // 2/3 + 1/3 is the whole turn: the other angle is 0/1.

@@ -60,6 +60,8 @@ const std::vector<ControlCase> &controls() {
          0, 0, true},
         {&panel, "open_session_proc", Kind::Button, "Open Session...", "plexa:open_session", nullptr,
          0, 0, true},
+        {&panel, "redraw_proc", Kind::Button, "Redraw", "plexa:redraw", nullptr, 0, 0, true},
+        {&panel, "home_proc", Kind::Button, "Home", "plexa:home", nullptr, 0, 0, true},
 
         {&xplexa_panel, "xplexa_set_angles", Kind::Button, "Set Angles", "plexa:xplexa_set_angles",
          nullptr, 0, 0, true},

@@ -55,6 +55,48 @@ fi
 main=$(xdotool search --onlyvisible --name '^Plexas$' | head -1)
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 sleep 0.3
+
+# The explorer: open it (Ctrl+T), Compute (Ctrl+K), zoom with the wheel,
+# pan with a left drag, and go Back twice (Alt+Left) to the first picture.
+xdotool key ctrl+t
+kq=""
+for _ in $(seq 1 50); do
+  kq=$(xdotool search --onlyvisible --name '^Koebe Quarter theorem$' 2>/dev/null | head -1)
+  [ -n "$kq" ] && break
+  sleep 0.1
+done
+if [ -z "$kq" ]; then
+  echo "FAIL: the Koebe Quarter theorem window did not open"
+  kill "$pid"; exit 1
+fi
+xdotool windowfocus --sync "$kq" 2>/dev/null || xdotool windowfocus "$kq"
+eval "$(xdotool getwindowgeometry --shell "$kq")"
+cx=$((X + WIDTH / 2)); cy=$((Y + HEIGHT / 2))
+shot() {  # a part of the canvas, well inside it
+  import -window "$kq" -crop 300x200+150+200 +repage "$1" 2>/dev/null
+}
+xdotool mousemove "$cx" "$cy"
+xdotool key ctrl+k; sleep 2
+shot first.png
+xdotool click 4; sleep 2
+shot zoomed.png
+xdotool mousedown 1; xdotool mousemove "$((cx + 40))" "$((cy + 30))"; sleep 0.2
+xdotool mousemove "$((cx + 80))" "$((cy + 60))"; xdotool mouseup 1; sleep 2
+shot panned.png
+xdotool mousemove "$cx" "$cy"
+xdotool key alt+Left; sleep 2
+xdotool key alt+Left; sleep 2
+shot back.png
+differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)" != 0 ]; }
+if command -v compare >/dev/null 2>&1 && [ -s first.png ]; then
+  differs first.png zoomed.png || { echo "FAIL: the wheel did not zoom"; kill "$pid"; exit 1; }
+  differs zoomed.png panned.png || { echo "FAIL: the drag did not pan"; kill "$pid"; exit 1; }
+  differs first.png back.png && { echo "FAIL: Back did not bring back the first view"; kill "$pid"; exit 1; }
+  echo "explorer: zoom, pan and Back as expected"
+fi
+
+xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+sleep 0.3
 xdotool key ctrl+q
 for _ in $(seq 1 100); do
   kill -0 "$pid" 2>/dev/null || break
@@ -72,4 +114,4 @@ echo "plexa exited with status $status"
 exit "$status"
 SESSION
 chmod +x "$work/session.sh"
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/session.sh" "$prefix/bin/plexa" "$work"
+timeout 150 xvfb-run -a -s "-screen 0 1366x768x24" "$work/session.sh" "$prefix/bin/plexa" "$work"

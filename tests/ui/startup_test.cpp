@@ -1,4 +1,5 @@
 // Start-up: the windows, the Goings on text, the blank canvas, the plexas.
+#include "qtkit/screen_fit.h"
 #include "tests/ui/plexa_windows_fixture.h"
 
 #include "engine/plexa.h"
@@ -31,6 +32,15 @@ struct FrameCase {
 
 using StartupTest = PlexaWindowsTest;
 
+TEST_F(StartupTest, WindowsOpenSideBySideWithinTheScreen) {
+    if (available_area(QPoint(0, 0)).width() < 1366)
+        GTEST_SKIP() << "the test screen is too narrow for the main window and a column";
+    EXPECT_GE(goingson_frame->x(), frame->x() + frame->width()) << "beside the main window";
+    EXPECT_FALSE(goingson_frame->geometry().intersects(frame->geometry()));
+    EXPECT_FALSE(param_frame->geometry().intersects(frame->geometry()));
+    EXPECT_FALSE(param_frame->geometry().intersects(goingson_frame->geometry()));
+}
+
 TEST_F(StartupTest, FramesHaveTheirTitlesSizesAndVisibility) {
     const FrameCase cases[] = {
         {&frame, "Plexas", 700, 900, true},
@@ -47,7 +57,12 @@ TEST_F(StartupTest, FramesHaveTheirTitlesSizesAndVisibility) {
         ASSERT_NE(f, nullptr) << c.title;
         EXPECT_EQ(f->windowTitle().toStdString(), c.title);
         EXPECT_TRUE(f->isWindow()) << c.title;
-        EXPECT_EQ(f->size(), QSize(c.width, c.height)) << c.title;
+        // A window opens at its size where the screen has room; on a
+        // smaller screen it shrinks to fit, and every window lies within it.
+        const QRect area = available_area(f->pos());
+        EXPECT_EQ(f->size(), QSize(c.width, c.height).boundedTo(area.size() - QSize(8, 32)))
+            << c.title;
+        EXPECT_TRUE(area.contains(f->geometry())) << c.title;
         EXPECT_EQ(f->isVisible(), c.shown) << c.title;
         if (f != frame) {
             EXPECT_EQ(f->parentWidget(), frame) << c.title;
@@ -155,11 +170,13 @@ TEST(Shutdown, LeavesNoWindowsAndResetsTheGlobals) {
 
 TEST(MainCanvasColours, TicksShowInAClearRed) {
     const QVector<QRgb> colors = main_canvas_colors();
-    ASSERT_EQ(colors.size(), 4);
+    ASSERT_EQ(colors.size(), 5);
     EXPECT_EQ(colors[0], qRgb(255, 255, 255));
     EXPECT_EQ(colors[1], qRgb(0, 0, 0));
     EXPECT_GT(qRed(colors[2]), 200);
     EXPECT_EQ(qGreen(colors[2]), 0);
     EXPECT_EQ(qBlue(colors[2]), 0);
     EXPECT_LT(qRed(colors[3]), qRed(colors[2]));  // 1 ^ 2: a dark red
+    EXPECT_GT(qBlue(colors[kColorHilight]), 200) << "the highlight: a bright blue";
+    EXPECT_LT(qRed(colors[kColorHilight]), 100);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
@@ -23,11 +26,26 @@ class ExplorerCompute : public ExplorerWindowTest {
   protected:
     uint8_t at(double x, double y) { return canvas_surface().pixel(xv2p(gp, x), yv2p(gp, y)); }
     QAction *space(int k) { return menu->actions()[k]; }
+    // "Window:" shows this view, every number at full precision: the text
+    // reads back as doubles that write the same text again.
+    void expect_view(double x, double y, double r, bool current = true) {
+        const std::string text = where_item->text().toStdString();
+        double vx = 0, vy = 0, vr = 0;
+        ASSERT_EQ(std::sscanf(text.c_str(), "(%lf,%lf) %lf", &vx, &vy, &vr), 3) << text;
+        EXPECT_NEAR(vx, x, 1e-12) << text;
+        EXPECT_NEAR(vy, y, 1e-12) << text;
+        EXPECT_NEAR(vr, r, 1e-12) << text;
+        EXPECT_EQ(QString::asprintf("(%.17g,%.17g) %.17g", vx, vy, vr).toStdString(), text);
+        if (!current) return;
+        EXPECT_EQ(vx, gp->pict.center.x);
+        EXPECT_EQ(vy, gp->pict.center.y);
+        EXPECT_EQ(vr, gp->pict.radius);
+    }
 };
 
 TEST_F(ExplorerCompute, FirstComputePaintsTheMandelbrotSet) {
     compute_item->click();
-    EXPECT_EQ(where_item->text(), QStringLiteral("(-0.700000,0.000000) 1.400000"));
+    expect_view(-0.700000, 0.000000, 1.400000);
     EXPECT_EQ(gp->pict.done, 1);
     EXPECT_EQ(at(0, 0), 127);   // main cardioid
     EXPECT_EQ(at(-1, 0), 127);  // period-2 disk
@@ -44,7 +62,7 @@ TEST_F(ExplorerCompute, ComputeTwiceDrawsTheSameView) {
     compute_item->click();
     std::vector<uint8_t> first = canvas_bytes();
     compute_item->click();
-    EXPECT_EQ(where_item->text(), QStringLiteral("(-0.700000,0.000000) 1.400000"));
+    expect_view(-0.700000, 0.000000, 1.400000);
     EXPECT_EQ(canvas_bytes(), first);
 }
 
@@ -69,12 +87,12 @@ TEST_F(ExplorerCompute, ZoomBoxIsSquaredAndBecomesTheView) {
     EXPECT_EQ(canvas_surface().pixel(375, 225), picture[375 + 601 * 225]);
 
     compute_item->click();
-    EXPECT_EQ(where_item->text(), QStringLiteral("(-0.350000,0.350000) 0.350000"));
+    expect_view(-0.350000, 0.350000, 0.350000);
     EXPECT_EQ(internal_state, 0);
     EXPECT_EQ((std::vector<int>{left, top, right}), (std::vector<int>{0, 0, 600}));
     EXPECT_EQ(at(-0.2, 0.2), 127);
     compute_item->click();  // no new box: the same view again
-    EXPECT_EQ(where_item->text(), QStringLiteral("(-0.350000,0.350000) 0.350000"));
+    expect_view(-0.350000, 0.350000, 0.350000);
 }
 
 TEST_F(ExplorerCompute, LeftwardBoxIsTheSameSquareWithCornersSwapped) {
@@ -85,7 +103,7 @@ TEST_F(ExplorerCompute, LeftwardBoxIsTheSameSquareWithCornersSwapped) {
     EXPECT_NEAR(gp->pict.radius, 0.35, 1e-12);
     EXPECT_NEAR(gp->pict.center.x, -0.35, 1e-12);
     EXPECT_NEAR(gp->pict.center.y, 1.4 - 50.0 / 600 * 2.8 - 0.35, 1e-12);
-    EXPECT_EQ(where_item->text(), QStringLiteral("(-0.350000,0.816667) 0.350000"));
+    expect_view(-0.35, 0.81666666666666667, 0.35);
     EXPECT_NE(canvas_bytes(), std::vector<uint8_t>(601 * 601, 0));  // not all near or all far
     EXPECT_NE(canvas_bytes(), std::vector<uint8_t>(601 * 601, 127));
 }
@@ -95,9 +113,9 @@ TEST_F(ExplorerCompute, BoxFollowsThePointerOnlyWithoutButtons) {
     press(Qt::LeftButton, {100, 100});
     EXPECT_EQ(internal_state, 1);
     EXPECT_EQ(canvas_bytes(), blank);  // a box of one point inverts it an even number of times
-    move({140, 120}, Qt::LeftButton);  // a button held: no effect
+    move({102, 101}, Qt::LeftButton);  // held, but too short for a drag: no effect
     EXPECT_EQ(canvas_bytes(), blank);
-    release(Qt::LeftButton, {140, 120});
+    release(Qt::LeftButton, {102, 101});
     move({140, 120});  // squared to 40 x 40
     EXPECT_EQ(canvas_surface().pixel(140, 100), 255);
     EXPECT_EQ(canvas_surface().pixel(140, 140), 255);
@@ -126,13 +144,13 @@ TEST_F(ExplorerCompute, BoxOfOnePointGivesAnEmptyViewUntilASpaceChoice) {
         SCOPED_TRACE(run);
         compute_item->click();
         EXPECT_EQ(gp->pict.radius, 0.0);
-        EXPECT_EQ(where_item->text(), QStringLiteral("(0.000000,0.000000) 0.000000"));
+        expect_view(0.000000, 0.000000, 0.000000);
         EXPECT_EQ(gp->pict.done, 1);
         EXPECT_EQ(canvas_bytes(), blank);
     }
     space(0)->trigger();
     compute_item->click();
-    EXPECT_EQ(where_item->text(), QStringLiteral("(-0.700000,0.000000) 1.400000"));
+    expect_view(-0.700000, 0.000000, 1.400000);
     EXPECT_EQ(at(0, 0), 127);
 }
 
@@ -149,13 +167,13 @@ TEST_F(ExplorerCompute, SpaceMenuClearsWithoutComputing) {
     EXPECT_EQ(gp->pict.done, 0);
     EXPECT_EQ(gp->pict.computed, 0);
     EXPECT_EQ(menu->defaultAction(), space(1));
-    EXPECT_EQ(where_item->text(), QStringLiteral("(-0.700000,0.000000) 1.400000"));
+    expect_view(-0.700000, 0.000000, 1.400000, false);  // the next Compute shows the new space
     EXPECT_EQ(internal_state, 0);
     move({160, 160});  // the dropped box draws nothing
     EXPECT_EQ(canvas_bytes(), std::vector<uint8_t>(601 * 601, 0));
 
     compute_item->click();  // the filled Julia set of the global C = -1
-    EXPECT_EQ(where_item->text(), QStringLiteral("(0.000000,0.000000) 2.000000"));
+    expect_view(0.000000, 0.000000, 2.000000);
     EXPECT_EQ(at(0, 0), 127);
     EXPECT_EQ(at(1.9, 1.9), 0);
     space(0)->trigger();

@@ -58,12 +58,14 @@ TEST_F(ExplorerWindow, ControlsCarryNamesLabelsAndHelpKeys) {
         }
     }
     EXPECT_EQ(compute_item->text(), QStringLiteral("Compute"));
-    EXPECT_FALSE(color_item->isEnabled());
+    EXPECT_TRUE(color_item->isEnabled());
+    EXPECT_TRUE(color_item->isCheckable());
+    EXPECT_FALSE(color_item->isChecked()) << "black and white by default";
     EXPECT_TRUE(ps_spool_item->isCheckable());
     EXPECT_FALSE(ps_spool_item->isChecked());
     EXPECT_EQ(where_item->text(), QStringLiteral("(Center X, Center Y) Radius"));
     EXPECT_EQ(iterations_item->minimum(), 10);
-    EXPECT_EQ(iterations_item->maximum(), 1000);
+    EXPECT_EQ(iterations_item->maximum(), 1000000);
     EXPECT_EQ(iterations_item->value(), 126);
     auto *window_label = M_frame->findChild<QLabel *>(QStringLiteral("where_item_label"));
     ASSERT_NE(window_label, nullptr);

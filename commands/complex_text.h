@@ -1,0 +1,16 @@
+// A complex number as text: "x + y i" ("x - y i" for negative y), each part
+// with "%.17g" (full precision: read back, the same doubles) or, for the
+// status line, with `digits` significant digits.
+#ifndef PLEXAS_COMMANDS_COMPLEX_TEXT_H
+#define PLEXAS_COMMANDS_COMPLEX_TEXT_H
+
+#include <string>
+
+#include "engine/complex.h"
+
+std::string complex_text(complex z, int digits = 17);
+
+// A count with its thousands set apart by blanks: 1234567 -> "1 234 567".
+std::string grouped_count(long n);
+
+#endif
