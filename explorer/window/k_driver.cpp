@@ -30,6 +30,7 @@
 #include "explorer/view_history.h"
 #include "explorer/view_maps.h"
 #include "explorer/view_moves.h"
+#include "explorer/threaded_compute.h"
 #include "explorer/view_text.h"
 #include "explorer/window/explorer_canvas.h"
 #include "explorer/zoom_box.h"
@@ -206,7 +207,10 @@ void run_compute(bool add_to_history) {
             active_stop = &stop;
             progress_text = scan_progress;
             paint_throttle.restart();
-            run_scan(pump_paint_events);
+            // Every core: workers make the estimates ahead in bands, the scan
+            // stays here and paints as it goes; the picture and the spool are
+            // those of the one-thread scan.
+            compute_threaded(0, [](const ComputeProgress &) { return pump_paint_events(); });
             active_stop = nullptr;
             progress_text = nullptr;
         }
