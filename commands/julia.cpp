@@ -22,14 +22,21 @@ void draw_julia_set() {
 }
 
 JuliaPicture julia_picture(const std::string &path, double depth) {
+    return spooled_julia_picture(path, depth, [] {
+        draw_plexa(sp, XCen, YCen, scale);
+        return julia_draw_current();
+    });
+}
+
+JuliaPicture spooled_julia_picture(const std::string &path, double depth,
+                                   const std::function<bool()> &draw) {
     JuliaPicture r;
     scale = kPictureScale;
     XCen = kPictureXCen;
     YCen = kPictureYCen;
     julia_depth = depth;
-    if (!ps_spool_start(path.c_str(), &r.reason)) return r;
-    draw_plexa(sp, XCen, YCen, scale);
-    r.complete = julia_draw_current();
+    if (!ps_spool_start(path.c_str(), &r.reason, false)) return r;
+    r.complete = draw();
     r.points = julia_points_visited;
     r.pixels = julia_pixels_plotted;
     r.written = ps_spool_stop(&r.reason);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commands/lift_budget.h"
 #include "engine/goingson.h"
 #include "engine/plexa.h"
 #include "engine/polynomial.h"
@@ -24,15 +25,24 @@ void lift_once() {
     dispABC();
 }
 
-std::vector<double> many_lifts(long count) {
-    std::vector<double> changes;
+LiftsDone many_lifts(long count, LiftProgress progress) {
+    LiftsDone done;
+    LiftBudget budget;
     goingson_append("\n");
     for (long k = 0; k < count; ++k) {
         const complex c0 = C, a0 = A, b0 = B;
         lift_and_read_off();
         goingson_append(".");
-        changes.push_back(coefficient_change(c0, a0, b0));
+        done.changes.push_back(coefficient_change(c0, a0, b0));
+        if (progress.report != nullptr) progress.report(k + 1, count, progress.context);
+        const std::string why = budget.after_lift(sp);
+        if (!why.empty() && k + 1 < count) {
+            done.stopped = "Many Lifts stopped after " + std::to_string(k + 1) + " of " +
+                           std::to_string(count) + " lifts: " + why + ".";
+            goingson_append(("\n" + done.stopped).c_str());
+            break;
+        }
     }
     dispABC();
-    return changes;
+    return done;
 }

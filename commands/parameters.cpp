@@ -5,19 +5,22 @@
 #include "commands/lf_text.h"
 #include "engine/goingson.h"
 #include "engine/ray.h"
+#include "engine/strict_number.h"
 
 void accept_distance(const char *text, const std::string &shown, double *setting, const char *label,
                      const char *negative_means) {
     const std::string kept = lf_format(*setting);
     double value = 0.0;
-    if (!lf_scan(text, &value)) {
-        goingson_printf("\n%s \"%s\" holds no number; it stays %s", label, shown.c_str(),
-                        kept.c_str());
-        return;
-    }
-    if (!std::isfinite(value)) {
-        goingson_printf("\n%s \"%s\" is not a finite number; it stays %s", label, shown.c_str(),
-                        kept.c_str());
+    if (text == nullptr || !parse_strict_real(text, value)) {
+        // What a C reader would take as infinite or not a number is told so;
+        // every other refused form (hexadecimal, blanks, trailing letters)
+        // holds no number a person would read.
+        double loose = 0.0;
+        const bool infinite = text != nullptr && lf_scan(text, &loose) && !std::isfinite(loose);
+        goingson_append(("\n" + std::string(label) + " \"" + shown + "\" " +
+                         (infinite ? "is not a finite number" : "holds no number") + "; it stays " +
+                         kept)
+                            .c_str());
         return;
     }
     if (!lf_fits(value)) {

@@ -23,6 +23,45 @@ complex first_root(complex w, const complex *unity) {
     return below && d >= 2 ? c_mul(p, unity[1]) : p;
 }
 
+// The k = 0 root of z^2 = w, the one with angle in [0, pi), from the
+// principal root p: -p when w lies below the real axis (c_arg's angle is
+// atan2's plus kTwoPi there), which is exactly when p.y < 0 (principal_sqrt
+// gives p.y the sign of w.y, and -0 only with w.x > 0, which is not below).
+complex first_of_two(complex p) {
+    return p.y < 0.0 ? complex{-p.x, -p.y} : p;
+}
+
+// Of the roots p and -p of z^2 = w (p principal), the nearer to b: -p when
+// p . b < 0, since |-p - b|^2 - |p - b|^2 = 4 p . b; a tie (or NaN) goes to
+// the k = 0 root, and -p only while its distance is below 1e17.
+complex nearer_of_two(complex p, complex b) {
+    const double dot = p.x * b.x + p.y * b.y;
+    if (dot > 0.0) return p;
+    const complex minus = {-p.x, -p.y};
+    if (dot < 0.0 && c_abs2(c_sub(minus, b)) < 1e17) return minus;
+    return first_of_two(p);
+}
+
+// The preimages of a leg's nodes under z^2 + C, from the node before the far
+// end inward: first every principal square root (independent of each other,
+// so they overlap in the processor instead of waiting one for another), then
+// the choice of sign, which follows each node from the one outside it.  From
+// `last` (the far end) back along prev; `old` walks the old leg likewise; a
+// node left without an old one repeats the last preimage.
+void lift_nodes_degree_two(node *last, const node *old) {
+    long with_old = 0;
+    const node *o = old;
+    for (node *n = last->prev; n != nullptr && o != nullptr; n = n->prev, o = o->prev) {
+        n->node = principal_sqrt(c_sub(o->node, C));
+        ++with_old;
+    }
+    node *made = last;
+    for (node *n = last->prev; n != nullptr; n = n->prev) {
+        n->node = with_old-- > 0 ? nearer_of_two(n->node, made->node) : made->node;
+        made = n;
+    }
+}
+
 }  // namespace
 
 complex closest_root(complex a, complex b) {
@@ -32,6 +71,7 @@ complex closest_root(complex a, complex b) {
         double dd = static_cast<double>(d);
         return polar(std::pow(c_abs(w), 1.0 / dd), c_arg(w) / dd);
     }
+    if (d == 2) return nearer_of_two(principal_sqrt(w), b);
     // Candidate k is c_root(w, d, k), formed as the first root times the k-th
     // root of unity: the same point to a few units in the last place, with
     // no sine, cosine, atan2 or pow per candidate.
@@ -40,12 +80,6 @@ complex closest_root(complex a, complex b) {
     const bool tabled = d <= kLargestTabledDegree;
     const complex *unity = tabled ? unity_roots.of(d) : nullptr;
     const complex first = tabled ? first_root(w, unity) : c_root(w, d, 0);
-    if (d == 2) {
-        // The two candidates, the first winning ties (and NaN distances).
-        const complex second = c_mul(first, unity[1]);
-        const double d0 = c_abs2(c_sub(first, b)), d1 = c_abs2(c_sub(second, b));
-        return d1 < d0 && d1 < 1e17 ? second : first;
-    }
     double best = 1e17;
     complex best_root = first;
     for (long k = 0; k < d; ++k) {
@@ -81,6 +115,11 @@ ray *lift_ray(const ray *leg, long num, long den, int num_crit_pts) {
     node *made = lifted->end;
     made->node = polar(1000.0, theta);
     const node *old = leg->end;
+    if (num_crit_pts == 1 && d == 2) {
+        lift_nodes_degree_two(made, old);
+        prune_ray(lifted, wepsilon, fepsilon);
+        return lifted;
+    }
     for (node *n = made->prev; n != nullptr; n = n->prev) {
         // A broken back link in the old leg ends the walk early; the rest of
         // the new leg then repeats the last preimage, which weeding removes.

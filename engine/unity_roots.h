@@ -18,9 +18,10 @@
 // follows the sign bit of w.y, as atan2 does (w = -4 - 0i gives -2i).
 // Formed by the stable real formula t = sqrt((|x| + |w|) / 2): no
 // cancellation, no trigonometry.  The root of 0 is 0.  Inline: the lift's
-// loop overlaps the square roots of successive nodes.
-inline complex principal_sqrt(complex w) {
-    const double m = std::sqrt(w.x * w.x + w.y * w.y);
+// loop overlaps the square roots of successive nodes.  The second form
+// takes |w| = sqrt(w.x^2 + w.y^2) already formed (the Julia drawing needs it
+// for its bound before it knows whether it wants the root at all).
+inline complex principal_sqrt_with_modulus(complex w, double m) {
     if (m == 0.0) return {0.0, 0.0};
     // t is the larger of the root's two parts; the smaller one is |y| / 2t,
     // a quotient, so neither part comes from a difference of near equals.
@@ -28,6 +29,9 @@ inline complex principal_sqrt(complex w) {
     const double s = w.y / (t + t);
     if (w.x >= 0.0) return {t, s};
     return {std::fabs(s), std::copysign(t, w.y)};
+}
+inline complex principal_sqrt(complex w) {
+    return principal_sqrt_with_modulus(w, std::sqrt(w.x * w.x + w.y * w.y));
 }
 
 // The d-th root of w (d >= 1) with argument atan2(w.y, w.x) / d, in

@@ -68,7 +68,7 @@ bool explorer_batch(const ExplorerBatchJob &job, Surface *picture, std::string *
     SurfaceSwap swap(picture);
 
     std::string spool_message;
-    if (!explorer_spool_start(job.ps_path.c_str(), &spool_message)) {
+    if (!explorer_spool_start(job.ps_path.c_str(), &spool_message, job.backup)) {
         set_message(message, spool_message);
         return false;
     }

@@ -19,6 +19,7 @@ struct ExplorerBatchJob {
     bool has_c = false;                        // false: the global C
     complex c = {0.0, 0.0};                    // the parameter of dynamical space when has_c
     std::string ps_path = kExplorerSpoolFile;  // where the "plexa1.ps" format goes
+    bool backup = false;                       // keep an existing ps_path as "NAME~"
 };
 
 // Runs one whole explorer computation, as the window's Space choice followed

@@ -192,22 +192,31 @@ complex repelling_fx_pt() {
     return polar(root_modulus(w), root_angle(w) + kTwoPi / d);
 }
 
+// The other square root is the principal one turned by half a turn, by the
+// same table entry polar(1, kTwoPi / 2) that higher degrees use.
+const complex kHalfTurn = polar(1.0, kTwoPi / 2);
+
 void InverseImage(complex z, double deriv) {
     visit(z);
     complex w = c_sub(z, C);
-    double r = 0.0;
-    complex principal;
     if (d == 2) {
-        // Degree 2 by the real square-root formula: |w|^(1/2) and the root
-        // of argument atan2 / 2 with no pow, atan2, sine or cosine.
-        r = std::sqrt(std::sqrt(w.x * w.x + w.y * w.y));
-        principal = principal_sqrt(w);
-    } else {
-        r = root_modulus(w);
-        // z = C: angle 0 (atan2 of a signed zero could give -pi).
-        double t = (w.x == 0.0 && w.y == 0.0) ? 0.0 : root_angle(w);
-        principal = polar(r, t);
+        // Degree 2 by the real square-root formula, and the root only when
+        // the bound lets the drawing descend (most points are leaves).
+        const double m = std::sqrt(w.x * w.x + w.y * w.y);
+        deriv = 2.0 * std::sqrt(m) * deriv;
+        if (deriv == 0.0) deriv = 1.0;
+        if (!may_descend(deriv)) return;
+        const complex principal = principal_sqrt_with_modulus(w, m);
+        ++current_level;
+        InverseImage(c_mul(principal, kHalfTurn), deriv);
+        if (Jfinished == 0) InverseImage(principal, deriv);
+        --current_level;
+        return;
     }
+    const double r = root_modulus(w);
+    // z = C: angle 0 (atan2 of a signed zero could give -pi).
+    const double t = (w.x == 0.0 && w.y == 0.0) ? 0.0 : root_angle(w);
+    const complex principal = polar(r, t);
     deriv = 2.0 * r * deriv;
     if (deriv == 0.0) deriv = 1.0;
     if (!may_descend(deriv)) return;
@@ -266,13 +275,15 @@ void DoJulia1() {
     report_end();
 }
 
-bool julia_draw_current(long max_points) {
+namespace {
+
+// Runs one drawing under a limit of max_points visited points (<= 0: none),
+// stopped as if clicked when it is reached; says so in the log then.  True
+// unless the limit ended it.
+bool under_point_limit(long max_points, void (*run)(void *), void *context) {
     long saved = point_limit;
     point_limit = max_points > 0 ? max_points : kNoPointLimit;
-    if (sp.Num_Crit_Pts == 1)
-        DoJulia();
-    else
-        DoJulia1();
+    run(context);
     bool cut = julia_points_visited >= point_limit && !julia_stopped_stale;
     point_limit = saved;
     if (cut)
@@ -281,10 +292,52 @@ bool julia_draw_current(long max_points) {
     return !cut;
 }
 
+void draw_current(void *) {
+    if (sp.Num_Crit_Pts == 1)
+        DoJulia();
+    else
+        DoJulia1();
+}
+
+// A caller's recursion framed as DoJulia frames its own.
+struct FramedDrawing {
+    void (*draw)(void *context);
+    void *context;
+};
+void draw_framed(void *p) {
+    const auto *f = static_cast<const FramedDrawing *>(p);
+    DrawingHost *host = drawing_host;
+    begin_host(host);
+    start_drawing();
+    f->draw(f->context);
+    end_host(host);
+    report_end();
+}
+
+}  // namespace
+
+bool julia_draw_current(long max_points) {
+    return under_point_limit(max_points, draw_current, nullptr);
+}
+
 void julia_routines_reset_globals() {
     julia_depth = kStartDepth;
     julia_stale_limit = kJuliaStaleStart;
     julia_visit_observer = nullptr;
     start_drawing();
     point_limit = kNoPointLimit;
+}
+
+bool julia_draw_with(void (*draw)(void *context), void *context, long max_points) {
+    FramedDrawing framed = {draw, context};
+    return under_point_limit(max_points, draw_framed, &framed);
+}
+
+void julia_visit_point(complex z, long level) {
+    current_level = level;
+    visit(z);
+}
+
+bool julia_may_descend(double bound) {
+    return may_descend(bound);
 }

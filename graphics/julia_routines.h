@@ -68,4 +68,17 @@ bool julia_draw_current(long max_points = kJuliaBatchPointLimit);
 
 void julia_routines_reset_globals();
 
+// Inverse iteration for other maps (the matings' rational map, in commands/),
+// with this drawing's plotting, poll, counters and bounds.  Runs draw(context)
+// as DoJulia runs its recursion: busy pointer and grab on, the counters and
+// Jfinished cleared, stopped as if clicked after max_points visited points
+// (max_points <= 0: no limit), the log line of julia_draw_current then.  The
+// recursion visits each of its points with julia_visit_point and descends
+// while julia_may_descend.  True unless the point limit ended it.
+bool julia_draw_with(void (*draw)(void *context), void *context, long max_points);
+// Visits the plane point z (0 = the start point's level): poll, plot, count.
+void julia_visit_point(complex z, long level);
+// Whether a point of this bound may visit its preimages.
+bool julia_may_descend(double bound);
+
 #endif

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/goingson.h"
+#include "graphics/atomic_file.h"
 #include "graphics/spool_file.h"
 
 int ps_spooling = 0;
@@ -12,39 +13,35 @@ FILE *output = nullptr;
 
 namespace {
 
-// The file being written, named in messages about it.
-std::string spool_path;
+constexpr const char *kSpoolName = "PostScript spool";
+
+// The file being written: a temporary beside the target until it is whole.
+AtomicFile spool_file;
+bool spool_backup = true;
 
 // Puts a line in the Goings on log about `what` went wrong with the file,
 // and the same line into *reason when it is not null; returns false.
-bool report_file_error(const char *what, const char *path, int err, std::string *reason) {
-    std::string line =
-        std::string("PostScript spool: ") + what + " \"" + path + "\": " + std::strerror(err);
-    goingson_printf("\n%s", line.c_str());
+bool report_file_error(const char *what, const std::string &path, const std::string &why,
+                       std::string *reason) {
+    const std::string line =
+        std::string(kSpoolName) + ": " + what + " \"" + spool_shown_path(path) + "\": " + why;
+    goingson_append(("\n" + line).c_str());
     if (reason != nullptr) *reason = line;
     return false;
 }
 
-// Closes the file; says so if anything written to it was lost.
-bool close_output(std::string *reason) {
-    const int err = close_spool_file(output);
-    output = nullptr;
-    ps_spooling = 0;
-    if (err != 0)
-        return report_file_error("could not finish writing", spool_path.c_str(), err, reason);
-    return true;
-}
-
 }  // namespace
 
-bool ps_spool_start(const char *path, std::string *reason) {
+bool ps_spool_start(const char *path, std::string *reason, bool backup) {
     if (output) ps_spool_stop();
-    if (!path || !*path) return report_file_error("cannot open", path ? path : "", ENOENT, reason);
-    FILE *f = std::fopen(path, "w");
-    if (!f) return report_file_error("cannot open", path, errno, reason);
-    output = f;
-    spool_path = path;
+    const std::string target = path ? path : "";
+    FileOutcome opened;
+    if (!spool_file.open(target, opened))
+        return report_file_error("cannot open", target, opened.reason, reason);
+    output = spool_file.stream();
+    spool_backup = backup;
     ps_spooling = 1;
+    log_spool_started(kSpoolName, target);
     std::fprintf(output, "%%!");
     std::fprintf(output, "\n/ln { %% stack x y z w=> -- ");
     std::fputs("\n       newpath", output);
@@ -63,7 +60,13 @@ bool ps_spool_stop(std::string *reason) {
         return true;
     }
     std::fputs("\nshowpage", output);
-    return close_output(reason);
+    const std::string target = spool_file.path();
+    const FileOutcome done = spool_file.commit(spool_backup);
+    output = nullptr;
+    ps_spooling = 0;
+    if (!done.ok) return report_file_error("could not finish writing", target, done.reason, reason);
+    log_spool_written(kSpoolName, target, done.backup_made);
+    return true;
 }
 
 void ps_record(int x0, int y0, int x1, int y1) {
@@ -71,8 +74,8 @@ void ps_record(int x0, int y0, int x1, int y1) {
 }
 
 void main_spool_reset_globals() {
-    if (output) std::fclose(output);
+    spool_file.discard();
     output = nullptr;
     ps_spooling = 0;
-    spool_path.clear();
+    spool_backup = true;
 }

@@ -1,23 +1,25 @@
 #include "tools/batch_options.h"
 
-#include <cerrno>
+#include <algorithm>
+
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
+
+#include "engine/shown_text.h"
+#include "engine/strict_number.h"
+#include "graphics/file_path.h"
 
 namespace {
 
 // A whole number made of digits only (no sign, no blanks), within [lo, hi].
 bool parse_long(const char *text, long lo, long hi, long &value) {
-    if (text == nullptr || *text == '\0') return false;
-    for (const char *p = text; *p; ++p)
-        if (*p < '0' || *p > '9') return false;
-    errno = 0;
-    char *end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
-    value = v;
-    return true;
+    return parse_strict_whole(text, lo, hi, value);
+}
+
+// A value the user typed as a message quotes it: on one line, shortened in
+// the middle when long.
+std::string quoted(const std::string &text) {
+    return "'" + shown_text(text) + "'";
 }
 
 bool parse_fraction(const char *text, Fraction &f, std::string &why) {
@@ -43,13 +45,7 @@ bool parse_fraction(const char *text, Fraction &f, std::string &why) {
 }
 
 bool parse_double(const char *text, double &value) {
-    if (text == nullptr || *text == '\0') return false;
-    errno = 0;
-    char *end = nullptr;
-    double v = std::strtod(text, &end);
-    if (errno == ERANGE || *end != '\0' || !std::isfinite(v)) return false;
-    value = v;
-    return true;
+    return parse_strict_real(text, value);
 }
 
 // "X,Y": two finite numbers.
@@ -81,15 +77,14 @@ struct Parser {
     }
     bool fraction_arg(const char *text, Fraction &f, const char *form) {
         std::string why;
-        if (!parse_fraction(text, f, why))
-            return fail(std::string("'") + text + "'", why + "; expected " + form);
+        if (!parse_fraction(text, f, why)) return fail(quoted(text), why + "; expected " + form);
         return true;
     }
     bool count(const char *name, long &out) {
         const char *v = value(name, "N");
         if (v == nullptr) return false;
         if (!parse_long(v, 0, kMaxLiftCount, out))
-            return fail(std::string(name) + " '" + v + "'",
+            return fail(std::string(name) + " " + quoted(v),
                         "expected a whole number 0.." + std::to_string(kMaxLiftCount));
         return true;
     }
@@ -105,7 +100,7 @@ struct Parser {
         const char *v = value(name, "X");
         if (v == nullptr) return false;
         if (!parse_double(v, out))
-            return fail(std::string(name) + " '" + v + "'", "expected a finite decimal number");
+            return fail(std::string(name) + " " + quoted(v), "expected a finite decimal number");
         return true;
     }
 
@@ -129,6 +124,18 @@ struct Parser {
         return true;
     }
 
+    // Two pictures written to one file would leave only the last: refused.
+    bool check_outputs() {
+        const std::vector<BatchOutput> outputs = batch_outputs(o);
+        for (size_t a = 0; a < outputs.size(); ++a)
+            for (size_t b = a + 1; b < outputs.size(); ++b)
+                if (same_file(outputs[a].path, outputs[b].path))
+                    return fail(std::string(outputs[a].option) + " " + quoted(outputs[a].path) +
+                                    " and " + outputs[b].option + " " + quoted(outputs[b].path),
+                                "two outputs cannot be one file");
+        return true;
+    }
+
     bool run() {
         std::vector<const char *> positional;
         bool expansion = false, cubic = false;
@@ -139,8 +146,7 @@ struct Parser {
                 const char *v = value("--degree", "D");
                 if (v == nullptr) return false;
                 if (!parse_long(v, kMinDegree, kMaxDegree, o.degree))
-                    return fail(std::string("--degree '") + v + "'",
-                                "expected a whole number 2..1000");
+                    return fail("--degree " + quoted(v), "expected a whole number 2..1000");
                 o.degree_given = true;
             } else if (a == "--lifts") {
                 if (!count("--lifts", o.lifts)) return false;
@@ -164,7 +170,7 @@ struct Parser {
             } else if (a == "--depth") {
                 if (!real("--depth", o.julia_depth)) return false;
                 if (o.julia_depth < kMinJuliaDepth || o.julia_depth > kMaxJuliaDepth)
-                    return fail("--depth '" + std::string(argv[i]) + "'",
+                    return fail("--depth " + quoted(argv[i]),
                                 "expected a Julia depth from 1 to 10000000000");
             } else if (a == "--explorer") {
                 if (!file("--explorer", o.explorer_file)) return false;
@@ -173,30 +179,49 @@ struct Parser {
                 if (v == nullptr) return false;
                 std::string s = v;
                 if (s != "parameter" && s != "dynamical")
-                    return fail("--space '" + s + "'", "expected parameter or dynamical");
+                    return fail("--space " + quoted(s), "expected parameter or dynamical");
                 o.dynamical_space = s == "dynamical";
             } else if (a == "--iterations") {
                 const char *v = value("--iterations", "N");
                 if (v == nullptr) return false;
                 if (!parse_long(v, kMinIterations, kMaxIterations, o.explorer_iterations))
-                    return fail(std::string("--iterations '") + v + "'",
-                                "expected a whole number 10..1000");
+                    return fail("--iterations " + quoted(v), "expected a whole number 10..1000");
             } else if (a == "--center") {
                 const char *v = value("--center", "X,Y");
                 if (v == nullptr) return false;
                 if (!parse_point(v, o.center_x, o.center_y) ||
                     std::fabs(o.center_x) > kMaxViewExtent ||
                     std::fabs(o.center_y) > kMaxViewExtent)
-                    return fail(std::string("--center '") + v + "'",
+                    return fail("--center " + quoted(v),
                                 "expected two numbers X,Y from -1000000 to 1000000");
                 o.explorer_view = true;
             } else if (a == "--radius") {
                 if (!real("--radius", o.radius)) return false;
                 if (!(o.radius > 0) || o.radius > kMaxViewExtent)
-                    return fail("--radius '" + std::string(argv[i]) + "'",
+                    return fail("--radius " + quoted(argv[i]),
                                 "expected a half-side above 0 and at most 1000000");
+            } else if (a == "--mate") {
+                const char *v1 = value("--mate", "N1/D1 N2/D2");
+                if (v1 == nullptr || !fraction_arg(v1, o.mate_angle[0], "--mate N1/D1 N2/D2"))
+                    return false;
+                const char *v2 = value("--mate", "N1/D1 N2/D2");
+                if (v2 == nullptr || !fraction_arg(v2, o.mate_angle[1], "--mate N1/D1 N2/D2"))
+                    return false;
+                o.mate = true;
+            } else if (a == "--until") {
+                if (!real("--until", o.mate_until)) return false;
+                if (!(o.mate_until > 0))
+                    return fail("--until '" + std::string(argv[i]) + "'",
+                                "expected an error bound above 0");
+            } else if (a == "--max-lifts") {
+                if (!count("--max-lifts", o.mate_max_pullbacks)) return false;
+                if (o.mate_max_pullbacks < 1)
+                    return fail("--max-lifts '0'",
+                                "expected a whole number 1.." + std::to_string(kMaxLiftCount));
             } else if (a == "--json") {
                 o.json = true;
+            } else if (a == "--progress") {
+                o.progress = true;
             } else if (a == "--expansion") {
                 expansion = true;
             } else if (a == "--cubic") {
@@ -204,20 +229,32 @@ struct Parser {
             } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
                 // A minus sign before a digit is a negative angle, refused
                 // below as a fraction out of range, not as an option.
-                return fail("'" + a + "'", "unknown option; see plexa-batch --help");
+                return fail(quoted(a), "unknown option; see plexa-batch --help");
             } else {
                 positional.push_back(argv[i]);
             }
         }
-        if (!check_companions()) return false;
+        if (!check_companions() || !check_outputs()) return false;
         if (o.explorer_view != (o.radius > 0))
             return fail(o.explorer_view ? "--center" : "--radius",
                         "--center X,Y and --radius R go together");
+        if (o.mate) {
+            for (const char *other : {"--degree", "--expansion", "--cubic", "--lifts", "--weed",
+                                      "--fill", "--fill-radius", "--ray", "--explorer"})
+                if (was_given(other)) return fail(other, "does not go with --mate");
+            if (!positional.empty())
+                return fail(positional[0], "--mate takes two angles: --mate N1/D1 N2/D2");
+            return true;
+        }
+        for (const char *setting : {"--until", "--max-lifts"})
+            if (was_given(setting))
+                return fail(setting,
+                            std::string(setting) + " goes with --mate; see plexa-batch --help");
         if (expansion && cubic) return fail("--cubic", "cannot be combined with --expansion");
         if (cubic) return cubic_args(positional);
         if (expansion) return expansion_args(positional);
         if (positional.size() != 1)
-            return fail(positional.empty() ? "angle" : positional[1],
+            return fail(positional.empty() ? "angle" : shown_text(positional[1]),
                         "expected exactly one angle: plexa-batch [--degree D] N/D");
         o.mode = BatchMode::Angle;
         return fraction_arg(positional[0], o.angle, "N/D, e.g. 1/7");
@@ -233,13 +270,16 @@ struct Parser {
         o.repeating = pos[1];
         for (const std::string *part : {&o.leading, &o.repeating}) {
             if (part->size() > 99)
-                return fail("--expansion '" + part->substr(0, 20) + "...'",
-                            "a part holds at most 99 digits");
-            for (char ch : *part)
-                if (ch < '0' || ch >= '0' + o.degree)
-                    return fail("--expansion '" + *part + "'",
-                                "digits are the characters '0' + v for v in 0..d-1 (d = " +
-                                    std::to_string(o.degree) + ")");
+                return fail("--expansion " + quoted(*part), "a part holds at most 99 digits");
+            // Digits are bytes: compared as unsigned, every byte from '0' to
+            // 255 can be given, so the message's range is the true one.
+            const long highest = std::min<long>(o.degree - 1, 255 - '0');
+            for (unsigned char ch : *part)
+                if (ch < '0' || ch - '0' > highest)
+                    return fail("--expansion " + quoted(*part),
+                                "digits are the characters '0' + v for v in 0.." +
+                                    std::to_string(highest) + " (d = " + std::to_string(o.degree) +
+                                    ")");
         }
         return true;
     }
@@ -260,7 +300,7 @@ struct Parser {
             long whole = a.den * b.den;
             bool same = (a.num * b.den - b.num * a.den) % whole == 0;
             if (cross % whole != 0 || same)
-                return fail(std::string(pos[2 * point]) + " " + pos[2 * point + 1],
+                return fail(shown_text(pos[2 * point]) + " " + shown_text(pos[2 * point + 1]),
                             "the two angles of a critical point must differ by 1/3 or 2/3 "
                             "of a turn");
         }
@@ -274,6 +314,12 @@ const char *const kBatchUsage =
     "usage: plexa-batch [--degree D] N/D [options]\n"
     "       plexa-batch --expansion LEADING REPEATING [--degree D] [options]\n"
     "       plexa-batch --cubic N11/D11 N12/D12 N21/D21 N22/D22 [options]\n"
+    "       plexa-batch --mate N1/D1 N2/D2 [--until TOL] [--max-lifts N] [--json]\n"
+    "                   [--julia FILE.ps [--depth X]]\n"
+    "  the mating of two quadratics: pullbacks until the error bound is below TOL\n"
+    "  (default 1e-10), at most N of them (default 3000); --julia draws the map's\n"
+    "  Julia set; exit status 0 for a map (converged or Lattes), 1 when not\n"
+    "  matable, obstructed or stopped\n"
     "options:\n"
     "  --lifts N         lifts of the plexa (default 0)\n"
     "  --weed E          weed distance (default 0.001)\n"
@@ -282,6 +328,7 @@ const char *const kBatchUsage =
     "  --ray N/D         lift the extra plexa of angle N/D through the final polynomial\n"
     "  --ray-lifts K     its lifts (default 20)\n"
     "  --json            one JSON object instead of the Goings on text\n"
+    "  --progress        report the lifts made on stderr (default: when it is a terminal)\n"
     "  --julia FILE.ps   the final Julia set with the legs, in the plexa.ps format\n"
     "  --depth X         its Julia depth (default 2000)\n"
     "  --explorer FILE.ps  the explorer's picture for the final C, plexa1.ps format\n"
@@ -289,8 +336,16 @@ const char *const kBatchUsage =
     "  --iterations N    10..1000 (default 126)\n"
     "  --center X,Y --radius R       the view (default: the space's own)\n"
     "Angles are in turns; an empty expansion part is given as \"\".\n"
-    "Exit status: 0 done; 1 an orbit too long (of the plexa or of --ray) or a picture\n"
-    "file that could not be written; 2 a bad argument.\n";
+    "Exit status: 0 done; 1 an orbit too long (of the plexa or of --ray), a picture\n"
+    "file or standard output that could not be written, or memory that ran out (the\n"
+    "results so far are still written); 2 a bad argument or two outputs to one file.\n";
+
+std::vector<BatchOutput> batch_outputs(const BatchOptions &o) {
+    std::vector<BatchOutput> outputs;
+    if (!o.julia_file.empty()) outputs.push_back({"--julia", o.julia_file});
+    if (!o.explorer_file.empty()) outputs.push_back({"--explorer", o.explorer_file});
+    return outputs;
+}
 
 bool parse_batch_options(int argc, const char *const *argv, BatchOptions &options,
                          std::string &error) {

@@ -3,8 +3,10 @@
 //   plexa-batch [--degree D] N/D
 //   plexa-batch --expansion LEADING REPEATING [--degree D]
 //   plexa-batch --cubic N11/D11 N12/D12 N21/D21 N22/D22
+//   plexa-batch --mate N1/D1 N2/D2 [--until TOL] [--max-lifts N] [--json]
+//               [--julia FILE.ps [--depth X]]
 //   common: --lifts N  --weed E  --fill F  --fill-radius R
-//           --ray N/D [--ray-lifts K]  --json
+//           --ray N/D [--ray-lifts K]  --json  --progress
 //           --julia FILE.ps [--depth X]
 //           --explorer FILE.ps [--space parameter|dynamical] [--iterations N]
 //                      [--center X,Y --radius R]
@@ -37,6 +39,7 @@ struct BatchOptions {
     Fraction ray_angle;
     long ray_lifts = 20;
     bool json = false;
+    bool progress = false;           // --progress: lifts made on stderr
     std::string julia_file;          // empty: no Julia picture
     double julia_depth = 2000.0;     // "Julia Depth:" of the picture
     std::string explorer_file;       // empty: no explorer picture
@@ -45,13 +48,31 @@ struct BatchOptions {
     bool explorer_view = false;      // --center and --radius given
     double center_x = 0.0, center_y = 0.0, radius = 0.0;
     bool help = false;  // --help: print the usage and exit 0
+    // --mate N1/D1 N2/D2: the mating of the two quadratics of these angles
+    // instead of a plexa; --until and --max-lifts set its stopping rule (the
+    // error bound, the number of pullbacks), --julia draws R's Julia set and
+    // --json gives the result as one object.
+    bool mate = false;
+    Fraction mate_angle[2];
+    double mate_until = 1e-10;
+    long mate_max_pullbacks = 3000;
 };
 
 // The usage text printed by --help.
 extern const char *const kBatchUsage;
 
+// The files a run writes, each with the option that names it; no two may be
+// one file (parse_batch_options refuses them).
+struct BatchOutput {
+    const char *option;
+    std::string path;
+};
+std::vector<BatchOutput> batch_outputs(const BatchOptions &options);
+
 // Parses argv[1..argc-1].  On success returns true; on a bad argument returns
-// false and sets `error` to one line naming the argument and the accepted form.
+// false and sets `error` to one line naming the argument (shown on one line,
+// long values shortened in the middle) and the accepted form.  Numbers are
+// read strictly (engine/strict_number.h).
 bool parse_batch_options(int argc, const char *const *argv, BatchOptions &options,
                          std::string &error);
 

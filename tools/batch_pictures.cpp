@@ -2,17 +2,22 @@
 
 #include "commands/explorer_picture.h"
 #include "commands/julia.h"
+#include "engine/shown_text.h"
 
 bool write_julia_picture(const BatchOptions &o, std::string &report, nlohmann::json &json,
                          std::string &error) {
-    const JuliaPicture picture = julia_picture(o.julia_file, o.julia_depth);
+    return report_julia_picture(julia_picture(o.julia_file, o.julia_depth), o, report, json, error);
+}
+
+bool report_julia_picture(const JuliaPicture &picture, const BatchOptions &o, std::string &report,
+                          nlohmann::json &json, std::string &error) {
     if (!picture.written) {
-        error = "plexa-batch: --julia '" + o.julia_file + "': " + picture.reason + "\n";
+        error = picture.reason;
         return false;
     }
     report = "Julia set: " + std::to_string(picture.points) + " points" +
              (picture.complete ? "" : " (stopped at the point limit)") + " written to " +
-             o.julia_file + "\n";
+             shown_text(o.julia_file) + "\n";
     json = {{"file", o.julia_file},
             {"depth", o.julia_depth},
             {"points", picture.points},
@@ -33,7 +38,7 @@ bool write_explorer_picture(const BatchOptions &o, std::string &report, nlohmann
     const ExplorerPicture picture = explorer_picture(job);
     const std::string &message = picture.message;
     if (!picture.written) {
-        error = "plexa-batch: --explorer '" + o.explorer_file + "': " + message + "\n";
+        error = message;
         return false;
     }
     report = message + "\n";

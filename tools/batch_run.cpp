@@ -1,10 +1,14 @@
 #include "tools/batch_run.h"
 
+#include "tools/batch_mate.h"
 #include "tools/batch_pictures.h"
+
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <iostream>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,14 +23,37 @@
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
 #include "engine/polynomial.h"
+#include "engine/ray.h"
+#include "engine/shown_text.h"
 #include "explorer/explorer_state.h"
+#include "tools/batch_progress.h"
+#include "tools/batch_streams.h"
 
 namespace {
 
-// The expansion's digit characters as digit arrays (element 0 the count).
+// Memory put aside at the start of a run and given back when an allocation
+// fails, so that the results so far can still be written.
+constexpr std::size_t kOutputReserve = 16u << 20;
+
+// Everything a run has found so far, kept outside the steps that find it so
+// that a failure part way still has them to show.
+struct Results {
+    nlohmann::json angles;
+    bool lifted = false;
+    std::vector<double> changes;
+    std::string lifts_stopped;
+    nlohmann::json ray;
+    std::string pictures;  // the text output's lines about the files
+    nlohmann::json julia, explorer;
+    std::string error;  // "OUT OF MEMORY" when memory ran out
+};
+
+// The expansion's digit characters as digit arrays (element 0 the count);
+// a digit is its byte's value above '0', read as unsigned.
 void expansion_digits(const std::string &text, long *digits) {
     digits[0] = static_cast<long>(text.size());
-    for (size_t k = 0; k < text.size(); ++k) digits[k + 1] = text[k] - '0';
+    for (size_t k = 0; k < text.size(); ++k)
+        digits[k + 1] = static_cast<long>(static_cast<unsigned char>(text[k])) - '0';
 }
 
 std::string fraction_text(Fraction f) {
@@ -60,17 +87,39 @@ std::string final_text() {
     return s;
 }
 
-}  // namespace
+std::string results_json(const BatchOptions &o, const Results &r) {
+    nlohmann::json j;
+    j["angles"] = r.angles;
+    j["degree"] = o.mode == BatchMode::Cubic ? 3 : o.degree;
+    j["lifts"] = o.lifts;
+    if (sp.Num_Crit_Pts == 1) {
+        j["C"] = complex_json(C);
+    } else {
+        j["A"] = complex_json(A);
+        j["B"] = complex_json(B);
+    }
+    j["changes"] = r.changes;
+    if (!r.lifts_stopped.empty()) j["lifts_stopped"] = r.lifts_stopped;
+    if (o.ray && !r.ray.is_null()) j["ray"] = r.ray;
+    if (!r.julia.is_null()) j["julia"] = r.julia;
+    if (!r.explorer.is_null()) j["explorer"] = r.explorer;
+    if (!r.error.empty()) j["error"] = r.error;
+    j["log"] = goingson_memory();
+    return json_text(j);
+}
 
-int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
-    explorer_reset_globals();
-    use_distances(o.weed, o.fill, o.fill_radius);
+std::string results_text(const BatchOptions &o, const Results &r) {
+    if (o.json) return results_json(o, r);
+    return goingson_memory() + final_text() + r.pictures;
+}
 
-    nlohmann::json angles;
+// Builds the plexa; 0 when it has legs, else the exit status with `out` or
+// `err` written.
+int build(const BatchOptions &o, Results &r, std::string &out, std::string &err) {
     bool legs = false;
     if (o.mode == BatchMode::Cubic) {
         legs = set_cubic_angles(o.cubic);
-        for (const Fraction &f : o.cubic) angles.push_back(fraction_text(f));
+        for (const Fraction &f : o.cubic) r.angles.push_back(fraction_text(f));
     } else {
         ExpansionResult taken;
         if (o.mode == BatchMode::Expansion) {
@@ -82,8 +131,8 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
             taken.outcome = take_unicritical_angle(o.angle.num, o.angle.den, o.degree);
             taken.angle = {num, den};
         }
-        const std::string expansion =
-            "plexa-batch: --expansion '" + o.leading + "' '" + o.repeating + "': ";
+        const std::string expansion = "plexa-batch: --expansion '" + shown_text(o.leading) + "' '" +
+                                      shown_text(o.repeating) + "': ";
         if (taken.outcome == AngleOutcome::kNoFraction ||
             taken.outcome == AngleOutcome::kNoExpansion) {
             err = expansion +
@@ -97,79 +146,118 @@ int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
             return 2;
         }
         legs = build_unicritical_plexa();
-        angles.push_back(fraction_text({num, den}));
+        r.angles.push_back(fraction_text({num, den}));
     }
-    if (!legs) {
-        out = o.json ? json_text({{"error", "ORBIT TOO LONG"}, {"log", goingson_memory()}})
-                     : goingson_memory() + "\n";
-        return 1;
-    }
+    if (legs) return 0;
+    out = o.json ? json_text({{"error", "ORBIT TOO LONG"}, {"log", goingson_memory()}})
+                 : goingson_memory() + "\n";
+    return 1;
+}
 
-    const std::vector<double> changes = many_lifts(o.lifts);
+// Lifts the extra plexa of --ray; 1 when its orbit did not close.
+int lift_ray(const BatchOptions &o, Results &r) {
+    const Fraction angle = set_extra_plexa(o.ray_angle.num, o.ray_angle.den);
+    complex end = {NAN, NAN};
+    long ray_lifts_done = 0;
+    for (long k = 0; k < o.ray_lifts && sp1.length[0] > 1; ++k) {
+        const RayEnd lifted = lift_extra_plexa(angle);
+        if (!lifted.landed) break;
+        ++ray_lifts_done;
+        end = lifted.end;
+    }
+    r.ray = {{"angle", fraction_text(angle)}, {"lifts", ray_lifts_done}};
+    if (std::isfinite(end.x) && std::isfinite(end.y)) r.ray["end"] = complex_json(end);
+    // An extra plexa whose orbit did not close has no legs: the ray asked
+    // for was not traced, which the exit status must not hide.
+    if (sp1.length[0] != 0) return 0;
+    r.ray["error"] = "ORBIT TOO LONG";
+    return 1;
+}
 
-    int status = 0;
-    nlohmann::json ray_json;
-    if (o.ray) {
-        const Fraction angle = set_extra_plexa(o.ray_angle.num, o.ray_angle.den);
-        complex end = {NAN, NAN};
-        long ray_lifts_done = 0;
-        for (long k = 0; k < o.ray_lifts && sp1.length[0] > 1; ++k) {
-            const RayEnd lifted = lift_extra_plexa(angle);
-            if (!lifted.landed) break;
-            ++ray_lifts_done;
-            end = lifted.end;
-        }
-        ray_json = {{"angle", fraction_text(angle)}, {"lifts", ray_lifts_done}};
-        if (std::isfinite(end.x) && std::isfinite(end.y)) ray_json["end"] = complex_json(end);
-        // An extra plexa whose orbit did not close has no legs: the ray asked
-        // for was not traced, which the exit status must not hide.
-        if (sp1.length[0] == 0) {
-            ray_json["error"] = "ORBIT TOO LONG";
-            status = 1;
-        }
-    }
+using PictureWriter = bool (*)(const BatchOptions &, std::string &, nlohmann::json &,
+                               std::string &);
 
-    std::string pictures;
-    nlohmann::json julia_json, explorer_json;
-    if (!o.julia_file.empty()) {
-        std::string report;
-        if (!write_julia_picture(o, report, julia_json, err)) return 1;
-        pictures += report;
+// Writes one picture asked for by `option` into `file`; a failure is told on
+// `err` and in its JSON.  1 when it failed.
+int write_picture(const BatchOptions &o, const char *option, const std::string &file,
+                  PictureWriter writer, nlohmann::json &json, Results &r, std::string &err) {
+    if (file.empty()) return 0;
+    std::string report, error;
+    if (writer(o, report, json, error)) {
+        r.pictures += report;
+        return 0;
     }
-    if (!o.explorer_file.empty()) {
-        std::string report;
-        if (!write_explorer_picture(o, report, explorer_json, err)) return 1;
-        pictures += report;
-    }
+    json = {{"file", file}, {"error", error}};
+    err += std::string("plexa-batch: ") + option + " '" + shown_text(file) + "': " + error + "\n";
+    return 1;
+}
 
-    if (!o.json) {
-        out = goingson_memory() + final_text() + pictures;
-        return status;
-    }
+// Writes the pictures asked for; a failed one does not stop the other.  1
+// when any failed.
+int write_pictures(const BatchOptions &o, Results &r, std::string &err) {
+    const int julia =
+        write_picture(o, "--julia", o.julia_file, write_julia_picture, r.julia, r, err);
+    const int explorer =
+        write_picture(o, "--explorer", o.explorer_file, write_explorer_picture, r.explorer, r, err);
+    return julia | explorer;
+}
 
-    nlohmann::json j;
-    j["angles"] = angles;
-    j["degree"] = o.mode == BatchMode::Cubic ? 3 : o.degree;
-    j["lifts"] = o.lifts;
-    if (sp.Num_Crit_Pts == 1) {
-        j["C"] = complex_json(C);
-    } else {
-        j["A"] = complex_json(A);
-        j["B"] = complex_json(B);
-    }
-    j["changes"] = changes;
-    if (o.ray) j["ray"] = ray_json;
-    if (!julia_json.is_null()) j["julia"] = julia_json;
-    if (!explorer_json.is_null()) j["explorer"] = explorer_json;
-    j["log"] = goingson_memory();
-    out = json_text(j);
+int run_steps(const BatchOptions &o, Results &r, std::string &out, std::string &err) {
+    if (o.mate) return run_mate_batch(o, out, err);
+    explorer_reset_globals();
+    use_distances(o.weed, o.fill, o.fill_radius);
+    if (const int status = build(o, r, out, err)) return status;
+    r.lifted = true;
+    BatchProgress progress(o.progress || ::isatty(STDERR_FILENO));
+    LiftsDone lifts = many_lifts(o.lifts, progress.lift_progress());
+    progress.finish();
+    r.changes.swap(lifts.changes);
+    r.lifts_stopped = lifts.stopped;
+    int status = o.ray ? lift_ray(o, r) : 0;
+    if (write_pictures(o, r, err) != 0) status = 1;
+    out = results_text(o, r);
     return status;
+}
+
+}  // namespace
+
+int run_batch_to(const BatchOptions &o, std::string &out, std::string &err) {
+    std::unique_ptr<char[]> reserve(new (std::nothrow) char[kOutputReserve]);
+    Results r;
+    try {
+        return run_steps(o, r, out, err);
+    } catch (const std::bad_alloc &) {
+        reserve.reset();
+    }
+    // Memory ran out: the results so far, with the failure, and status 1.
+    try {
+        out.clear();
+        out.shrink_to_fit();
+        // The engine may have said so already, when a leg could not be made.
+        const std::string said = "OUT OF MEMORY\n***\n";
+        const std::string &log = goingson_memory();
+        if (log.size() < said.size() ||
+            log.compare(log.size() - said.size(), said.size(), said) != 0)
+            report_out_of_memory();
+        r.error = "OUT OF MEMORY";
+        if (r.lifted) {
+            out = results_text(o, r);
+        } else {
+            out = o.json ? json_text({{"error", r.error}, {"log", goingson_memory()}})
+                         : goingson_memory() + "\n";
+        }
+        err += "plexa-batch: OUT OF MEMORY\n";
+    } catch (const std::bad_alloc &) {
+        out.clear();
+        out.shrink_to_fit();
+        err.clear();
+        err.shrink_to_fit();
+    }
+    return 1;
 }
 
 int run_batch(const BatchOptions &options) {
     std::string out, err;
-    int status = run_batch_to(options, out, err);
-    std::cout << out << std::flush;
-    std::cerr << err << std::flush;
-    return status;
+    const int status = run_batch_to(options, out, err);
+    return finish_batch_output(out, err, status);
 }

@@ -4,6 +4,7 @@
 #include "graphics/main_spool.h"
 #include "qtkit/quiet_set.h"
 #include "ui/flow_layout.h"
+#include "ui/matings_window.h"
 #include "ui/plexa_items.h"
 
 #include <QCloseEvent>
@@ -89,7 +90,7 @@ int create_frames() {
     param_frame = make_frame("Set Parameters", 375, 450, "param_frame");
     new2_frame = make_frame("New 2", 475, 350, "new2_frame");
     new3_frame = make_frame("New 3", 395, 550, "new3_frame");
-    mate_frame = make_frame("Matings - Not Yet Implemented", 395, 550, "mate_frame");
+    mate_frame = make_frame("Matings", 395, 550, "mate_frame");
 
     k_main(frame);
     return 0;
@@ -106,6 +107,7 @@ int create_panels() {
     new2_panel = make_vertical_panel(new2_frame, "new2_panel");
     new3_panel = make_vertical_panel(new3_frame, "new3_panel");
     mate_panel = make_vertical_panel(mate_frame, "mate_panel");
+    create_matings_panel();
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "commands/lf_text.h"
 #include "commands/parameters.h"
 #include "engine/ray.h"
+#include "engine/shown_text.h"
 #include "graphics/canvas_state.h"
 #include "graphics/julia_routines.h"
 #include "qtkit/quiet_set.h"
@@ -20,12 +21,10 @@
 
 namespace {
 
-// The user's text as quoted in a message: blanks trimmed, at most 40
-// characters, so a pasted page cannot flood the log line.
+// The user's text as quoted in a message: on one line, a long paste cut in
+// the middle; blanks are kept, since they are why such a text is refused.
 std::string quoted(const QString &text) {
-    QString shown = text.trimmed();
-    if (shown.size() > 40) shown = shown.left(40) + "...";
-    return shown.toStdString();
+    return shown_text(text.toStdString());
 }
 
 // Accepts a distance item's text into its setting.

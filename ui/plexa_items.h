@@ -24,7 +24,7 @@ extern QWidget *xplexa_frame;    // "Set Extra Plexa Angle"
 extern QWidget *param_frame;     // "Set Parameters"
 extern QWidget *new2_frame;      // "New 2"
 extern QWidget *new3_frame;      // "New 3"
-extern QWidget *mate_frame;      // "Matings - Not Yet Implemented"
+extern QWidget *mate_frame;      // "Matings"
 
 // Panels: `panel` wraps its controls left to right, the others stack theirs
 // one under the other.

@@ -8,20 +8,27 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/goingson.h"
 #include "explorer/c_marker.h"
 #include "explorer/disk_scan.h"
 #include "explorer/explorer_commands.h"
 #include "explorer/pen.h"
 #include "explorer/view_maps.h"
 #include "explorer/zoom_box.h"
+#include "graphics/atomic_file.h"
+#include "graphics/file_path.h"
 #include "tests/explorer/explorer_fixture.h"
 
 namespace {
 
+// The page is moved in by 18 points and scaled by 559/601 so that the
+// 601-unit frame fits A4 and US Letter (it was " 1.000000 1.000000  scale",
+// 6 points wider than A4); the records keep their canvas units.
 const char kProlog[] =
     "%!\n%BoundingBox: 0 601 0 601 scale\n\n/ln { % stack x y z w=> -- \n"
     "       newpath\n       moveto\n       lineto\n       stroke } def\n"
-    " 1.000000 1.000000  scale\n";
+    " 18 18 translate\n"
+    " 0.930116 0.930116  scale\n";
 
 class ExplorerSpool : public ExplorerTest {
   protected:
@@ -160,6 +167,70 @@ TEST_F(ExplorerSpool, AFullDeviceIsReportedAtStop) {
     EXPECT_NE(message.find("could not write"), std::string::npos) << message;
     EXPECT_NE(message.find(std::strerror(ENOSPC)), std::string::npos) << message;
     EXPECT_FALSE(explorer_spooling());
+}
+
+TEST_F(ExplorerSpool, StrokesAreCutToTheFrame) {
+    ASSERT_TRUE(explorer_spool_start(path.c_str()));
+    set_forecolor(kExplorerInk);
+    set_fmode(kRopCopy);
+    const struct {
+        int x0, y0, x1, y1;
+    } strokes[] = {
+        {-50, 20, 30, 20},       // runs in from the left: cut at x = 0
+        {590, 40, 700, 40},      // runs out on the right: cut at x = 601
+        {-90, 60, -10, 60},      // wholly outside: nothing
+        {-100, 700, 700, -100},  // a diagonal, file y = x + 1: cut at x = 0 and y = 601
+    };
+    for (const auto &s : strokes) {
+        move_to(s.x0, s.y0);
+        line_to_routine(s.x1, s.y1);
+    }
+    EXPECT_EQ(spooled(), "0 581 30 581 ln\n 590 561 601 561 ln\n 0 1 600 601 ln\n ");
+}
+
+TEST_F(ExplorerSpool, TheFrameFitsA4AndLetter) {
+    for (int side : {100, 559, 601, 1201}) {
+        const double s = explorer_page_scale(side);
+        EXPECT_LE(kExplorerPageMargin + s * side, 595.0) << side;  // A4 is 595 points wide
+        EXPECT_LE(s, 1.0);
+        if (side <= 559) {
+            EXPECT_EQ(s, 1.0) << side;
+        }
+    }
+}
+
+TEST_F(ExplorerSpool, AnExistingFileIsKeptAndTheLogNamesBoth) {
+    ASSERT_TRUE(explorer_spool_start(path.c_str()));
+    ASSERT_TRUE(explorer_spool_stop());
+    const std::string first = read_file(path);
+    goingson_reset();
+    ASSERT_TRUE(explorer_spool_start(path.c_str()));
+    set_forecolor(kExplorerInk);
+    move_to(10, 20);
+    line_to_routine(30, 20);
+    EXPECT_EQ(read_file(path), first);  // untouched until the new file is whole
+    ASSERT_TRUE(explorer_spool_stop());
+    EXPECT_EQ(read_file(path + "~"), first);
+    const std::string full = full_path(path);
+    EXPECT_EQ(goingson_memory(), "\nExplorer PostScript spool: writing \"" + full +
+                                     "\"\nExplorer PostScript spool: \"" + full +
+                                     "\" written; the earlier file is kept as \"" + full + "~\"");
+    std::remove((path + "~").c_str());
+}
+
+TEST_F(ExplorerSpool, AFullDiskLeavesTheOldFile) {
+    ASSERT_TRUE(explorer_spool_start(path.c_str()));
+    ASSERT_TRUE(explorer_spool_stop());
+    const std::string old = read_file(path);
+    atomic_file_set_write_limit_for_tests(200);
+    ASSERT_TRUE(explorer_spool_start(path.c_str(), nullptr, false));
+    prepare_compute(126, {0, 0});
+    run_scan();
+    std::string message;
+    EXPECT_FALSE(explorer_spool_stop(&message));
+    atomic_file_set_write_limit_for_tests(-1);
+    EXPECT_NE(message.find(std::strerror(ENOSPC)), std::string::npos) << message;
+    EXPECT_EQ(read_file(path), old);
 }
 
 TEST_F(ExplorerSpool, StartingAgainFinishesTheFirstFile) {

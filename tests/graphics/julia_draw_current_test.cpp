@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "tests/graphics/spool_log_fixture.h"
+
 namespace {
 
 TEST_F(JuliaTest, DrawCurrentDrawsTheUnicriticalSetForOneCriticalPoint) {
@@ -12,7 +14,7 @@ TEST_F(JuliaTest, DrawCurrentDrawsTheUnicriticalSetForOneCriticalPoint) {
     EXPECT_TRUE(julia_draw_current());
     EXPECT_EQ(julia_points_visited, 2047);
     EXPECT_EQ(visited_points().size(), 2047u);
-    EXPECT_EQ(goingson_memory(), "");
+    EXPECT_EQ(log_without_spool_lines(), "");
 }
 
 TEST_F(JuliaTest, DrawCurrentDrawsTheCubicSetOtherwise) {
@@ -31,7 +33,7 @@ TEST_F(JuliaTest, DrawCurrentStopsAnEndlessDrawingAtTheLimitAndSaysSo) {
     EXPECT_FALSE(julia_draw_current(3000));
     EXPECT_EQ(julia_points_visited, 3000);
     EXPECT_EQ(visited_points().size(), 3000u);
-    EXPECT_EQ(goingson_memory(),
+    EXPECT_EQ(log_without_spool_lines(),
               "\nJulia set stopped after 3000 points, the limit with no display");
 
     // The limit belongs to that one drawing.
@@ -84,7 +86,7 @@ TEST_F(JuliaTest, ADrawingThatAddsNoNewPixelForLongStopsAndSaysSo) {
     EXPECT_EQ(julia_points_visited, 501);
     EXPECT_EQ(julia_pixels_plotted, 1);
     EXPECT_EQ(spooled_points().size(), 1u);
-    EXPECT_EQ(goingson_memory(),
+    EXPECT_EQ(log_without_spool_lines(),
               "\nJulia set: no new pixel in the last 500 points; stopped after 501 points");
 
     // A drawing still filling in is not cut: the unit circle's 2047 points

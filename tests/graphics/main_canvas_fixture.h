@@ -33,7 +33,10 @@ class MainCanvasTest : public ::testing::Test {
     }
     void TearDown() override {
         graphics_reset_globals();
-        for (const std::string &p : files_) std::remove(p.c_str());
+        for (const std::string &p : files_) {
+            std::remove(p.c_str());
+            std::remove((p + "~").c_str());  // the kept earlier spool
+        }
     }
 
     // A file name in the temporary folder, unique to this test, removed at

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "graphics/atomic_file.h"
+#include "graphics/file_path.h"
 #include "tests/graphics/main_canvas_fixture.h"
 #include "tests/graphics/png_fixture.h"
 
@@ -41,7 +43,52 @@ TEST_F(MainSpoolTest, PressAndReleaseGiveTheEmptyPage) {
     const std::string text = read_file(path);
     EXPECT_EQ(text, kProlog + "\nshowpage");
     EXPECT_EQ(text.size(), 129u);
-    EXPECT_EQ(goingson_memory(), "");
+    // The log tells where the file went: its full path, at start and end.
+    const std::string full = full_path(path);
+    EXPECT_EQ(full[0], '/');
+    EXPECT_EQ(goingson_memory(), "\nPostScript spool: writing \"" + full +
+                                     "\"\nPostScript spool: \"" + full + "\" written");
+}
+
+TEST_F(MainSpoolTest, AnExistingFileIsKeptAsNameTildeAndTheLogSaysSo) {
+    const std::string path = temp_file("kept.ps");
+    std::remove((path + "~").c_str());
+    ASSERT_TRUE(ps_spool_start(path.c_str()));
+    ps_record(1, 2, 3, 4);
+    ASSERT_TRUE(ps_spool_stop());
+    const std::string first = read_file(path);
+    goingson_reset();
+    ASSERT_TRUE(ps_spool_start(path.c_str()));
+    // Until the new file is whole the old one is untouched.
+    EXPECT_EQ(read_file(path), first);
+    ASSERT_TRUE(ps_spool_stop());
+    EXPECT_EQ(read_file(path), kProlog + "\nshowpage");
+    EXPECT_EQ(read_file(path + "~"), first);
+    EXPECT_NE(goingson_memory().find("; the earlier file is kept as \"" + full_path(path) + "~\""),
+              std::string::npos)
+        << goingson_memory();
+    std::remove((path + "~").c_str());
+}
+
+TEST_F(MainSpoolTest, AFullDiskLeavesTheOldFileAndSaysWhy) {
+    const std::string path = temp_file("full.ps");
+    ASSERT_TRUE(ps_spool_start(path.c_str()));
+    ASSERT_TRUE(ps_spool_stop());
+    const std::string old = read_file(path);
+    std::remove((path + "~").c_str());
+    atomic_file_set_write_limit_for_tests(4096);
+    ASSERT_TRUE(ps_spool_start(path.c_str()));
+    for (int i = 0; i < 5000; ++i) ps_record(i, i, i, i);
+    std::string reason;
+    EXPECT_FALSE(ps_spool_stop(&reason));
+    atomic_file_set_write_limit_for_tests(-1);
+    EXPECT_NE(reason.find("could not finish writing \"" + full_path(path) +
+                          "\": " + std::strerror(ENOSPC)),
+              std::string::npos)
+        << reason;
+    EXPECT_EQ(read_file(path), old);
+    EXPECT_FALSE(exists(path + "~"));
+    EXPECT_EQ(goingson_memory().find(" written"), goingson_memory().rfind(" written"));
 }
 
 TEST_F(MainSpoolTest, RecordsFollowTheProlog) {
@@ -218,13 +265,16 @@ TEST_F(MainSpoolTest, SpooledPlexaRendersWithInkWhereTheLegsAre) {
     EXPECT_GT(blank, 1000);
 }
 
-TEST_F(MainSpoolTest, ResetClosesWithoutTrailer) {
+// An unfinished spool is not a picture: the reset discards it, where it
+// once left the prolog without its trailer under the file's name.
+TEST_F(MainSpoolTest, ResetDiscardsTheUnfinishedFile) {
     const std::string path = temp_file("reset.ps");
+    std::remove(path.c_str());
     ASSERT_TRUE(ps_spool_start(path.c_str()));
     main_spool_reset_globals();
     EXPECT_EQ(ps_spooling, 0);
     EXPECT_EQ(output, nullptr);
-    EXPECT_EQ(read_file(path), kProlog);
+    EXPECT_FALSE(exists(path));
 }
 
 }  // namespace

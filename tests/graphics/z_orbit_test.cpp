@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tests/graphics/main_canvas_fixture.h"
+#include "tests/graphics/spool_log_fixture.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(ZOrbitTest, OrbitsOfZeroUnderZSquaredPlusC) {
             expected.push_back({p.x, 797 - p.y, p.x, 803 - p.y});
         }
         EXPECT_EQ(spool_records(read_file(path)), expected);
-        EXPECT_EQ(goingson_memory(), "");  // nothing in the log
+        EXPECT_EQ(log_without_spool_lines(), "");  // nothing but the spool's lines
     }
 }
 

@@ -1,6 +1,7 @@
 // plexa-batch: argument checking through the real executable, and the runs
 // through run_batch_to.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "graphics/atomic_file.h"
 #include "tools/batch_options.h"
 #include "tools/batch_run.h"
 
@@ -42,9 +44,9 @@ ToolRun run_tool(const std::string &args) {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
 }
 
-BatchOptions parse(std::initializer_list<const char *> args) {
+BatchOptions parse(const std::vector<std::string> &args) {
     std::vector<const char *> argv = {"plexa-batch"};
-    argv.insert(argv.end(), args.begin(), args.end());
+    for (const std::string &a : args) argv.push_back(a.c_str());
     BatchOptions o;
     std::string error;
     EXPECT_TRUE(parse_batch_options(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
@@ -281,4 +283,178 @@ TEST(BatchPictures, JuliaAndExplorerFilesAreWrittenOrRefused) {
     EXPECT_NE(r.err.find("/nonexistent-dir/e.ps"), std::string::npos) << r.err;
     r = run_tool("1/7 --center 1,2");
     EXPECT_EQ(r.status, 2);
+}
+
+namespace {
+
+std::string scratch_dir(const std::string &stem) {
+    const std::string dir =
+        ::testing::TempDir() + "/batch_" + stem + "_" + std::to_string(getpid());
+    EXPECT_EQ(std::system(("mkdir -p '" + dir + "'").c_str()), 0);
+    return dir;
+}
+
+}  // namespace
+
+// One strict reading of numbers, messages on one line, digits as bytes.
+TEST(BatchArguments, NumbersAreStrictAndMessagesStayOnOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        const char *named;  // empty: accepted
+    } cases[] = {
+        {{"--weed", "4.9e-324", "1/7"}, ""},  // the least subnormal double
+        {{"--weed", "0x1p-1074", "1/7"}, "--weed '0x1p-1074': expected a finite decimal number"},
+        {{"--lifts", "0x10", "1/7"}, "--lifts '0x10'"},
+        {{"--weed", " 1", "1/7"}, "--weed ' 1'"},
+        {{"--fill", "1 ", "1/7"}, "--fill '1 '"},
+        {{"--degree", "+3", "1/7"}, "--degree '+3'"},
+        {{"--depth", "1e400", "1/7", "--julia", "j.ps"}, "--depth '1e400'"},
+        {{"1/7\n"}, "'1/7\\n': is not a fraction"},
+        {{"--frob\nnicate", "1/7"}, "'--frob\\nnicate': unknown option"},
+        // Digits are bytes from '0' up: 0x94 is the digit 100, which degree
+        // 200 has; 0xff is 207, beyond degree 200, and the message says 0..199.
+        {{"--degree", "200", "--expansion", "", "\x94"}, ""},
+        {{"--degree", "200", "--expansion", "", "\xff"}, "for v in 0..199 (d = 200)"},
+        {{"--degree", "1000", "--expansion", "", "/"}, "for v in 0..207 (d = 1000)"},
+    };
+    for (const Case &c : cases) {
+        std::vector<const char *> argv = {"plexa-batch"};
+        for (const std::string &a : c.args) argv.push_back(a.c_str());
+        BatchOptions o;
+        std::string error;
+        const bool ok = parse_batch_options(static_cast<int>(argv.size()), argv.data(), o, error);
+        if (*c.named == '\0') {
+            EXPECT_TRUE(ok) << error;
+            continue;
+        }
+        EXPECT_FALSE(ok) << c.args[0];
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    EXPECT_EQ(parse({"--weed", "4.9e-324", "1/7"}).weed, 4.9e-324);
+    // A huge argument is shown by its two ends, not echoed whole.
+    const std::string huge = "1" + std::string(131000, '2') + "/7";
+    const char *huge_argv[] = {"plexa-batch", huge.c_str()};
+    BatchOptions o;
+    std::string error;
+    EXPECT_FALSE(parse_batch_options(2, huge_argv, o, error));
+    EXPECT_LT(error.size(), 400u) << error.size();
+    EXPECT_NE(error.find("'1222"), std::string::npos) << error;
+    EXPECT_NE(error.find("222/7'"), std::string::npos) << error;
+    // The digit 100 in degree 200: the angle 0.(100) = 100/199.
+    std::string out, err;
+    EXPECT_EQ(
+        run_batch_to(parse({"--degree", "200", "--expansion", "", "\x94", "--json"}), out, err), 0)
+        << err;
+    EXPECT_EQ(nlohmann::json::parse(out)["angles"][0], "100/199");
+}
+
+TEST(BatchPictures, TwoOutputsToOneFileAreRefused) {
+    const std::string dir = scratch_dir("same");
+    ASSERT_EQ(std::system(("ln -sfn '" + dir + "' '" + dir + "_link'").c_str()), 0);
+    const std::string spellings[][2] = {
+        {dir + "/same.ps", dir + "/same.ps"},
+        {dir + "/same.ps", dir + "/../" + dir.substr(dir.rfind('/') + 1) + "/same.ps"},
+        {dir + "/same.ps", dir + "_link/same.ps"},
+    };
+    for (const auto &s : spellings) {
+        ToolRun r = run_tool("1/7 --julia '" + s[0] + "' --explorer '" + s[1] + "'");
+        EXPECT_EQ(r.status, 2) << s[1];
+        EXPECT_NE(r.err.find("two outputs cannot be one file"), std::string::npos) << r.err;
+        EXPECT_EQ(slurp(s[0]), "") << "nothing is written";
+    }
+    std::remove((dir + "_link").c_str());
+}
+
+// A picture that fails late still leaves the results, the other picture
+// and the old file of the failed one.
+TEST(BatchPictures, ALateFailurePrintsTheResultsAndKeepsTheOldFile) {
+    const std::string dir = scratch_dir("late");
+    const std::string ok = dir + "/ok.ps";
+    ToolRun r = run_tool("--json 1/7 --julia '" + ok + "' --explorer /dev/full");
+    EXPECT_EQ(r.status, 1);
+    nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_TRUE(j["julia"]["complete"].get<bool>());
+    EXPECT_NE(j["explorer"]["error"].get<std::string>().find("No space left on device"),
+              std::string::npos);
+    EXPECT_TRUE(j.contains("C"));
+    EXPECT_EQ(slurp(ok).substr(slurp(ok).size() - 9), "\nshowpage");
+    EXPECT_NE(r.err.find("--explorer '/dev/full'"), std::string::npos) << r.err;
+
+    // A full disk, through the test hook: the old file stays whole, the text
+    // results are written, the reason is the system's.
+    const std::string keep = dir + "/keep.ps";
+    {
+        std::ofstream old(keep);
+        old << "%!\nold picture\nshowpage";
+    }
+    for (bool json : {false, true}) {
+        std::vector<std::string> args = {"1/7", "--lifts", "2", "--julia", keep};
+        if (json) args.push_back("--json");
+        std::string out, err;
+        atomic_file_set_write_limit_for_tests(4096);
+        const int status = run_batch_to(parse(args), out, err);
+        atomic_file_set_write_limit_for_tests(-1);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(slurp(keep), "%!\nold picture\nshowpage");
+        EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
+        if (json) {
+            nlohmann::json jj = nlohmann::json::parse(out);
+            EXPECT_NE(jj["julia"]["error"].get<std::string>().find("No space left on device"),
+                      std::string::npos);
+            EXPECT_FALSE(jj["julia"].contains("complete"));
+        } else {
+            EXPECT_NE(out.find("Final coefficients:"), std::string::npos) << out;
+            EXPECT_EQ(out.find("written to"), std::string::npos) << out;
+        }
+    }
+}
+
+TEST(BatchRun, ProgressIsShownOnRequest) {
+    ToolRun r = run_tool("1/7 --lifts 3 --progress");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("plexa-batch: lift 3 of 3\n"), std::string::npos) << r.err;
+    r = run_tool("1/7 --lifts 3");  // stderr is a file, not a terminal
+    EXPECT_EQ(r.err, "");
+}
+
+// Out of memory under a limited address space: the results so far and
+// status 1, never an abort.  AddressSanitizer reserves terabytes of address
+// space for itself, so the limit cannot be set under it.
+TEST(BatchRun, OutOfMemoryGivesTheResultsSoFar) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a limit on the address space cannot be set under AddressSanitizer";
+#endif
+    const std::string dir = scratch_dir("memory");
+    const std::vector<std::vector<std::string>> runs = {
+        {"1/269", "--lifts", "2", "--fill", "1e-9", "--json"},
+        {"--cubic", "1/771", "258/771", "1/807", "270/807", "--lifts", "2", "--fill", "1e-9",
+         "--json"},
+    };
+    for (const auto &args : runs) {
+        const std::string out = dir + "/out.json", err = dir + "/err.txt";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            struct rlimit limit = {600L << 20, 600L << 20};
+            ::setrlimit(RLIMIT_AS, &limit);
+            std::freopen(out.c_str(), "w", stdout);
+            std::freopen(err.c_str(), "w", stderr);
+            std::vector<char *> argv = {const_cast<char *>(PLEXA_BATCH_PATH)};
+            for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(PLEXA_BATCH_PATH, argv.data());
+            ::_exit(127);
+        }
+        int raw = 0;
+        ASSERT_EQ(::waitpid(child, &raw, 0), child);
+        ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw) << " for " << args[0];
+        EXPECT_EQ(WEXITSTATUS(raw), 1) << args[0];
+        EXPECT_EQ(slurp(err), "plexa-batch: OUT OF MEMORY\n");
+        nlohmann::json j = nlohmann::json::parse(slurp(out));
+        EXPECT_EQ(j["error"], "OUT OF MEMORY");
+        EXPECT_NE(j["log"].get<std::string>().find("\n***\nOUT OF MEMORY\n***\n"),
+                  std::string::npos);
+        EXPECT_FALSE(j["angles"].empty());
+    }
 }

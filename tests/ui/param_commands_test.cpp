@@ -22,7 +22,7 @@ TEST_F(ParamCommands, EveryItemBecomesItsSettingAndIsWrittenBack) {
     find_control<QDoubleSpinBox>("param_depth")->setValue(777);
     find_control<QCheckBox>("param_ticks")->setChecked(true);
     type_into("param_wepsilon", "0.002");
-    type_into("param_fepsilon", " 0.25cm");
+    type_into("param_fepsilon", "2.5e-1");
     type_into("param_furad", "5");
     press("lift_proc");
     EXPECT_EQ(scale, 250);
@@ -62,6 +62,31 @@ TEST_F(ParamCommands, FillDistanceWithoutANumberKeepsItsValue) {
     EXPECT_NE(mark.added().find("\nFill Distance: \"abc\" holds no number; it stays 0.000000"),
               std::string::npos)
         << mark.added();
+}
+
+// The fields read numbers as strictly as every option of plexa-batch: a
+// form a reader would not call a plain decimal number is refused, with the
+// words of any text that holds no number, and the setting is kept.
+TEST_F(ParamCommands, HexadecimalBlanksAndTrailingLettersAreRefused) {
+    const struct {
+        const char *typed, *shown;
+    } cases[] = {
+        {" 0.25", " 0.25"}, {"0.25 ", "0.25 "},   {"0.25cm", "0.25cm"},
+        {"0x10", "0x10"},   {"0x1p-3", "0x1p-3"},
+    };
+    for (const auto &c : cases) {
+        type_into("param_fepsilon", c.typed);
+        LogMark mark;
+        press("lift_proc");
+        EXPECT_EQ(fepsilon, 0.0) << c.typed;
+        EXPECT_EQ(mark.added().find("\nFill Distance: \"" + std::string(c.shown) +
+                                    "\" holds no number; it stays 0.000000"),
+                  0u)
+            << mark.added();
+    }
+    type_into("param_fepsilon", "4.9e-324");  // the least subnormal double is a number
+    press("lift_proc");
+    EXPECT_EQ(fepsilon, 4.9e-324);
 }
 
 TEST_F(ParamCommands, JuliaDepthIsShownTruncated) {

@@ -40,7 +40,7 @@ TEST_F(StartupTest, FramesHaveTheirTitlesSizesAndVisibility) {
         {&param_frame, "Set Parameters", 375, 450, false},
         {&new2_frame, "New 2", 475, 350, false},
         {&new3_frame, "New 3", 395, 550, false},
-        {&mate_frame, "Matings - Not Yet Implemented", 395, 550, false},
+        {&mate_frame, "Matings", 395, 550, false},
     };
     for (const FrameCase &c : cases) {
         QWidget *f = *c.frame;

@@ -17,6 +17,7 @@
 #include "explorer/view_maps.h"
 #include "explorer/window/k_driver.h"
 #include "explorer/window/k_main.h"
+#include "graphics/file_path.h"
 #include "tests/explorer/window/explorer_window_fixture.h"
 
 namespace {
@@ -91,7 +92,9 @@ TEST_F(ExplorerSpoolWindow, FileThatCannotBeCreatedReleasesTheToggle) {
     EXPECT_EQ(line_to_routine, line_to);
     EXPECT_FALSE(message_item->isHidden());
     EXPECT_TRUE(message_item->text().contains(QStringLiteral("plexa1.ps")));
-    EXPECT_NE(goingson_memory().find("cannot create \"plexa1.ps\""), std::string::npos)
+    // The message names the file by its full path, so the user can find it.
+    EXPECT_NE(goingson_memory().find("cannot create \"" + full_path("plexa1.ps") + "\""),
+              std::string::npos)
         << goingson_memory();
     compute_item->click();  // draws, spools nothing, no crash
     EXPECT_EQ(gp->pict.done, 1);
