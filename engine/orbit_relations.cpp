@@ -22,8 +22,7 @@ bool orbit_relations_of(const plexa *p, OrbitRelations *out) {
     if (orbits == 2) {
         for (long i = 2; i < p->length[0]; ++i)
             for (int j = 0; j < 2; ++j)
-                if (plexa_same_angle(p, 0, i, 1, j))
-                    rel.through_other_critical = true;
+                if (plexa_same_angle(p, 0, i, 1, j)) rel.through_other_critical = true;
     }
     *out = rel;
     return true;

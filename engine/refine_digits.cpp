@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int kMaxNewtonSteps = 40;
+constexpr int kMaxNewtonSteps = 80;
+constexpr double kLongestMove = 0.25;
 constexpr int kPrecisionRounds = 4;
 constexpr long kGuardBits = 64;
 // A residual up to 2^kResidualBits rounding units counts as rounding level.
@@ -151,18 +152,24 @@ double newton_step(MpOrbit *o) {
         dp0 = (r0 * closing[1].b1 - closing[0].b1 * r1) / det;
         dp1 = (closing[0].b0 * r1 - r0 * closing[1].b0) / det;
     }
+    std::vector<Mp> change[2];
     double largest = std::fmax(dp0.abs(), dp1.abs());
     for (int k = 0; k < orbits; ++k) {
         for (size_t i = 0; i < o->image[k].size(); ++i) {
-            Mp change = evaluate(chain[k][i], dp0, dp1);
-            largest = std::fmax(largest, change.abs());
-            o->image[k][i] = o->image[k][i] + change;
+            change[k].push_back(evaluate(chain[k][i], dp0, dp1));
+            largest = std::fmax(largest, change[k].back().abs());
         }
     }
-    if (!std::isfinite(dp0.abs()) || !std::isfinite(dp1.abs())) return NAN;
-    o->param[0] = o->param[0] + dp0;
-    if (orbits == 2) o->param[1] = o->param[1] + dp1;
-    return largest;
+    if (!std::isfinite(largest)) return NAN;
+    // Far from the answer the linear prediction overshoots along a long
+    // chain: no unknown moves more than kLongestMove in one step.
+    Mp shorten(complex{largest > kLongestMove ? kLongestMove / largest : 1.0, 0.0}, o->bits);
+    for (int k = 0; k < orbits; ++k)
+        for (size_t i = 0; i < o->image[k].size(); ++i)
+            o->image[k][i] = o->image[k][i] + change[k][i] * shorten;
+    o->param[0] = o->param[0] + dp0 * shorten;
+    if (orbits == 2) o->param[1] = o->param[1] + dp1 * shorten;
+    return std::fmin(largest, kLongestMove);
 }
 
 // log2 |z|, beyond the exponent range of a double too; -inf for 0.
@@ -222,8 +229,8 @@ Attempt newton_at(MpOrbit start) {
         double step = newton_step(&a.orbit);
         ++a.steps;
         a.last_step = step;
-        if (!std::isfinite(step) || step > 1e-3 * scale) {
-            a.reason = "Newton's method in multiple precision left the double answer";
+        if (!std::isfinite(step)) {
+            a.reason = "Newton's method in multiple precision met a singular system";
             return a;
         }
         if (settling < 0 && step <= tiny) settling = 1;
@@ -242,43 +249,40 @@ Attempt newton_at(MpOrbit start) {
     return a;
 }
 
-// The double-verified checks carried to the new points: each point stays
-// within the trust radius of its double point (where the legs land), and no
-// two points meet but where the double answer allowed it.
-bool same_combinatorics(const Attempt &a, const CriticalOrbit &seed, std::string *why) {
-    OrbitPoints pts = list_orbit_points(seed, 0.0);
-    double same = 1000.0 * (a.last_step + std::ldexp(scale_of(a.orbit), -static_cast<int>(a.orbit.bits)));
-    CriticalOrbit rounded = seed;
-    OrbitPoints mp_pts;
-    mp_pts.first[0] = pts.first[0];
-    mp_pts.first[1] = pts.first[1];
-    mp_pts.ref = pts.ref;
+// The checks of refine_plexa at the new precision: points closer than a
+// thousand final corrections count as one (measured in multiple precision
+// where double cannot tell), the period and preperiod must be exact, and the
+// legs must land on the new points (the polynomial the angles select).
+bool verify_points(const plexa *p, const Attempt &a, std::string *why) {
+    CriticalOrbit rounded;
+    orbit_relations_of(p, &rounded.rel);
+    for (size_t m = 0; m < a.orbit.param.size(); ++m)
+        rounded.param[m] = a.orbit.param[m].to_double();
+    for (int k = 0; k < rounded.rel.orbits; ++k)
+        for (const Mp &z : a.orbit.image[k]) rounded.image[k].push_back(z.to_double());
+    const double scale = scale_of(a.orbit);
+    const double same = 1000.0 * (a.last_step + std::ldexp(scale, -static_cast<int>(a.orbit.bits)));
+    OrbitPoints pts = list_orbit_points(rounded, 0.0);
     std::vector<Mp> at;
-    for (size_t i = 0; i < pts.ref.size(); ++i) at.push_back(orbit_point(a.orbit, pts.ref[i]));
-    for (size_t i = 0; i < at.size(); ++i) {
-        double moved = (at[i] - Mp(pts.at[i], a.orbit.bits)).abs();
-        if (!(moved < kTrustFraction * pts.separation[i])) {
-            *why = "a point moved beyond the trust radius of its double-precision point";
-            return false;
-        }
-        mp_pts.at.push_back(at[i].to_double());
-    }
-    size_t n = at.size();
-    mp_pts.separation.assign(n, INFINITY);
+    for (const OrbitPointRef &r : pts.ref) at.push_back(orbit_point(a.orbit, r));
+    const size_t n = at.size();
+    pts.coincident.clear();
+    pts.separation.assign(n, INFINITY);
     for (size_t i = 0; i < n; ++i) {
         for (size_t j = i + 1; j < n; ++j) {
-            double dist = c_abs(c_sub(mp_pts.at[i], mp_pts.at[j]));
-            if (dist < 1e-10 * (1.0 + c_abs(mp_pts.at[i]))) dist = (at[i] - at[j]).abs();
+            double dist = c_abs(c_sub(pts.at[i], pts.at[j]));
+            if (dist < 1e-10 * scale) dist = (at[i] - at[j]).abs();
             if (!(dist > same)) {
-                mp_pts.coincident.push_back({static_cast<int>(i), static_cast<int>(j)});
+                pts.coincident.push_back({static_cast<int>(i), static_cast<int>(j)});
                 continue;
             }
-            mp_pts.separation[i] = std::fmin(mp_pts.separation[i], dist);
-            mp_pts.separation[j] = std::fmin(mp_pts.separation[j], dist);
+            pts.separation[i] = std::fmin(pts.separation[i], dist);
+            pts.separation[j] = std::fmin(pts.separation[j], dist);
         }
     }
     int point_period[2];
-    return exact_period_and_preperiod(rounded, mp_pts, point_period, why);
+    if (!exact_period_and_preperiod(rounded, pts, point_period, why)) return false;
+    return legs_land_on_their_points(p, rounded, pts, why);
 }
 
 struct Answer {
@@ -313,16 +317,28 @@ DigitsResult refine_digits(const plexa *p, const Refinement &seed, int digits) {
                    std::to_string(kMaxDigits) + ".";
         return r;
     }
-    OrbitRelations rel;
-    if (!seed.verified || !orbit_relations_of(p, &rel) || seed.orbit.rel.orbits != rel.orbits) {
-        r.reason = "there is no verified double-precision answer to start from";
+    // A verified double answer is the best start; without one (a long
+    // orbit, whose chain of derivatives double precision cannot solve) the
+    // legs' feet are.
+    CriticalOrbit from;
+    if (!seed_critical_orbit(p, &from)) {
+        r.reason = "the plexa has no complete legs to refine";
         return r;
     }
+    if (seed.verified && seed.orbit.rel.orbits == from.rel.orbits) {
+        from = seed.orbit;
+    } else {
+        if (from.rel.through_other_critical) {
+            r.reason = "the first critical orbit passes through the second critical point";
+            return r;
+        }
+    }
+    const OrbitRelations &rel = from.rel;
     // Bits for the digits, and for the growth of the derivatives along the
     // orbit, which the chain solve loses: the magnitudes of the multipliers.
     long bits = static_cast<long>(std::ceil(digits * 3.3219280948873623)) + kGuardBits;
     for (int k = 0; k < rel.orbits; ++k) bits += 2L * rel.images[k];
-    MpOrbit start = lift_precision(seed.orbit, bits);
+    MpOrbit start = lift_precision(from, bits);
     for (int round = 0; round < kPrecisionRounds; ++round) {
         Attempt low = newton_at(raise_precision(start, bits));
         if (!low.ok) {
@@ -334,7 +350,7 @@ DigitsResult refine_digits(const plexa *p, const Refinement &seed, int digits) {
             r.reason = high.reason;
             return r;
         }
-        if (!same_combinatorics(high, seed.orbit, &r.reason)) return r;
+        if (!verify_points(p, high, &r.reason)) return r;
         Answer a = answer_text(low.orbit, digits), b = answer_text(high.orbit, digits);
         if (same_answer(a, b)) {
             r.verified = true;
@@ -354,12 +370,5 @@ DigitsResult refine_digits(const plexa *p, const Refinement &seed, int digits) {
 }
 
 DigitsResult refine_plexa_digits(const plexa *p, int digits) {
-    Refinement seed = refine_plexa(p);
-    if (!seed.verified) {
-        DigitsResult r;
-        r.digits = digits;
-        r.reason = seed.reason;
-        return r;
-    }
-    return refine_digits(p, seed, digits);
+    return refine_digits(p, refine_plexa(p), digits);
 }

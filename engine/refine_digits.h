@@ -28,19 +28,21 @@ struct DigitsResult {
 };
 
 // Refines the plexa's polynomial to `digits` significant digits (kMinDigits
-// to kMaxDigits) from `seed`, a verified refine_plexa of the same plexa.
-// At each of two precisions (the second 64 bits finer, seeded from the
-// first) Newton's method must converge, the relations hold to rounding level
-// of that precision, the period and preperiod stay exact (no point meets
-// another but on a cycle through no critical point), and every point stay
-// within the trust radius of its double-verified point, where the legs were
-// shown to land (so it is the polynomial the angles select).  The two
+// to kMaxDigits) from `seed`, a refine_plexa of the same plexa: its answer
+// when verified, otherwise the legs' feet (long orbits, whose chain solve
+// loses more than double precision holds).  At each of two precisions (the
+// second 64 bits finer, seeded from the first) Newton's method must
+// converge, the relations hold to rounding level of that precision, the
+// period and preperiod be exact (no point meets another but on a cycle
+// through no critical point; distances measured in multiple precision), and
+// every leg land on its new point (legs_land_on_their_points: the polynomial
+// the angles select).  The two
 // answers must agree to the digits asked for; if rounding splits them the
 // precision is raised, a few times at most.  Reads the plexa only for its
 // relations; writes nothing else.
 DigitsResult refine_digits(const plexa *p, const Refinement &seed, int digits);
 
-// The same from the angles alone: refine_plexa first (it must verify).
+// The same with refine_plexa's answer as the seed.
 DigitsResult refine_plexa_digits(const plexa *p, int digits);
 
 #endif

@@ -1,5 +1,6 @@
 #include "tools/batch_run.h"
 
+#include "tools/batch_digits.h"
 #include "tools/batch_mate.h"
 #include "tools/batch_pictures.h"
 
@@ -45,7 +46,9 @@ struct Results {
     nlohmann::json ray;
     std::string pictures;  // the text output's lines about the files
     nlohmann::json julia, explorer;
-    std::string error;  // "OUT OF MEMORY" when memory ran out
+    std::string error;        // "OUT OF MEMORY" when memory ran out
+    std::string digits_text;  // --digits: the refined coefficients
+    nlohmann::json digits;
 };
 
 // The expansion's digit characters as digit arrays (element 0 the count);
@@ -104,13 +107,14 @@ std::string results_json(const BatchOptions &o, const Results &r) {
     if (!r.julia.is_null()) j["julia"] = r.julia;
     if (!r.explorer.is_null()) j["explorer"] = r.explorer;
     if (!r.error.empty()) j["error"] = r.error;
+    if (!r.digits.is_null()) j["refined"] = r.digits;
     j["log"] = goingson_memory();
     return json_text(j);
 }
 
 std::string results_text(const BatchOptions &o, const Results &r) {
     if (o.json) return results_json(o, r);
-    return goingson_memory() + final_text() + r.pictures;
+    return goingson_memory() + final_text() + r.digits_text + r.pictures;
 }
 
 // Builds the plexa; 0 when it has legs, else the exit status with `out` or
@@ -120,6 +124,8 @@ int build(const BatchOptions &o, Results &r, std::string &out, std::string &err)
     if (o.mode == BatchMode::Cubic) {
         legs = set_cubic_angles(o.cubic);
         for (const Fraction &f : o.cubic) r.angles.push_back(fraction_text(f));
+    } else if (needs_long_angle(o)) {
+        if (const int status = build_long_angle(o, r.angles, &legs, err)) return status;
     } else {
         ExpansionResult taken;
         if (o.mode == BatchMode::Expansion) {
@@ -206,6 +212,7 @@ int run_steps(const BatchOptions &o, Results &r, std::string &out, std::string &
     if (o.mate) return run_mate_batch(o, out, err);
     explorer_reset_globals();
     use_distances(o.weed, o.fill, o.fill_radius);
+    orbit_leg_limit = o.orbit_limit;
     if (const int status = build(o, r, out, err)) return status;
     r.lifted = true;
     BatchProgress progress(o.progress || ::isatty(STDERR_FILENO));
@@ -213,6 +220,7 @@ int run_steps(const BatchOptions &o, Results &r, std::string &out, std::string &
     progress.finish();
     r.changes.swap(lifts.changes);
     r.lifts_stopped = lifts.stopped;
+    r.digits = refine_to_digits(o, &r.digits_text);
     int status = o.ray ? lift_ray(o, r) : 0;
     if (write_pictures(o, r, err) != 0) status = 1;
     out = results_text(o, r);

@@ -97,6 +97,8 @@ TEST_F(RefineDigits, DigitsOutsideTheRangeAreRefusedCalmly) {
         EXPECT_EQ(r.reason, "Digits must be a whole number from 1 to 1000.");
         EXPECT_TRUE(r.C.empty());
     }
-    Refinement unverified;
-    EXPECT_FALSE(refine_digits(&sp, unverified, 30).verified);
+    free_plexa(&sp);
+    DigitsResult none = refine_digits(&sp, seed, 30);
+    EXPECT_FALSE(none.verified);
+    EXPECT_EQ(none.reason, "the plexa has no complete legs to refine");
 }
