@@ -272,27 +272,32 @@ struct Parser {
             return fail(positional.empty() ? "angle" : shown_text(positional[1]),
                         "expected exactly one angle: plexa-batch [--degree D] N/D");
         o.mode = BatchMode::Angle;
-        if (long_angle_arg(positional[0])) return true;
+        const int taken = long_angle_arg(positional[0]);
+        if (taken >= 0) return taken == 1;
         return fraction_arg(positional[0], o.angle, "N/D, e.g. 1/7");
     }
 
     // N/D of digits only whose terms leave the windows' range: an angle of
-    // any size (a zero denominator is left to the fraction's own message).
-    bool long_angle_arg(const char *text) {
+    // any size.  1 taken, 0 refused (with the message), -1 not such an N/D.
+    int long_angle_arg(const char *text) {
         const char *slash = std::strchr(text, '/');
-        if (slash == nullptr) return false;
+        if (slash == nullptr) return -1;
         const std::string n(text, slash), m(slash + 1);
         for (const std::string *part : {&n, &m})
             if (part->empty() || part->find_first_not_of("0123456789") != std::string::npos)
-                return false;
+                return -1;
         BigFraction f;
         if (!parse_big_integer(n, &f.num, kMaxAngleDigits) ||
-            !parse_big_integer(m, &f.den, kMaxAngleDigits) || f.den == 0)
-            return false;
-        if (f.num <= kMaxAngleTerm && f.den <= kMaxAngleTerm) return false;
+            !parse_big_integer(m, &f.den, kMaxAngleDigits))
+            return fail(quoted(text),
+                        "has a term of more than " + std::to_string(kMaxAngleDigits) + " digits")
+                       ? 1
+                       : 0;
+        if (f.num <= kMaxAngleTerm && f.den <= kMaxAngleTerm) return -1;
+        if (f.den == 0) return fail(quoted(text), "has a zero denominator") ? 1 : 0;
         o.long_angle = true;
         o.big_angle = f;
-        return true;
+        return 1;
     }
 
     bool expansion_args(const std::vector<const char *> &pos) {
