@@ -32,7 +32,35 @@ bool digits_below_degree(const long *leading, const long *repeating, long deg) {
     return true;
 }
 
+// The fraction of the digits in base deg when it is held exactly in longs
+// (dec_to_frac on copies, reading deg as d), with a positive denominator.
+bool exact_fraction(const long *leading, const long *repeating, long deg, long *lead, long *rep,
+                    long *n, long *dn) {
+    std::copy(leading, leading + kDigitArraySize, lead);
+    std::copy(repeating, repeating + kDigitArraySize, rep);
+    const long old_d = d;
+    d = deg;
+    *n = 0;
+    *dn = 1;
+    const bool exact =
+        dec_to_frac(n, dn, lead, rep) != 0 && *dn != 0 && *dn != LONG_MIN && *n != LONG_MIN;
+    d = old_d;
+    if (exact && *dn < 0) {
+        // The same fraction with a positive denominator (digits below '0'
+        // can make the gcd, and with it the denominator, negative).
+        *n = -*n;
+        *dn = -*dn;
+    }
+    return exact;
+}
+
 }  // namespace
+
+bool expansion_fits_long(const long *leading, const long *repeating, long deg) {
+    long lead[kDigitArraySize], rep[kDigitArraySize], n, dn;
+    return exact_fraction(leading, repeating, deg, lead, rep, &n, &dn) &&
+           unicritical_angle_fits(n, dn, deg);
+}
 
 ExpansionResult take_expansion(const long *leading, const long *repeating, long deg) {
     ExpansionResult r;
@@ -42,22 +70,13 @@ ExpansionResult take_expansion(const long *leading, const long *repeating, long 
     }
     long lead[kDigitArraySize];
     long rep[kDigitArraySize];
-    std::copy(leading, leading + kDigitArraySize, lead);
-    std::copy(repeating, repeating + kDigitArraySize, rep);
-    // dec_to_frac reads the degree from d; an expansion whose fraction
-    // cannot be held exactly leaves d, num and den as they were.
-    const long old_d = d;
-    d = deg;
     long n = 0;
     long dn = 1;
-    const bool exact =
-        dec_to_frac(&n, &dn, lead, rep) != 0 && dn != 0 && dn != LONG_MIN && n != LONG_MIN;
-    if (exact && dn < 0) {
-        // The same fraction with a positive denominator (digits below '0'
-        // can make the gcd, and with it the denominator, negative).
-        n = -n;
-        dn = -dn;
-    }
+    const bool exact = exact_fraction(leading, repeating, deg, lead, rep, &n, &dn);
+    // An expansion whose fraction cannot be held exactly leaves d, num and
+    // den as they were.
+    const long old_d = d;
+    d = deg;
     if (exact) r.angle = {n, dn};
     r.outcome = !exact                                ? AngleOutcome::kNoFraction
                 : !unicritical_angle_fits(n, dn, deg) ? AngleOutcome::kTooLarge

@@ -1,7 +1,5 @@
 #include "engine/orbit_relations.h"
 
-#include "engine/exact_int.h"
-
 bool orbit_relations_of(const plexa *p, OrbitRelations *out) {
     int orbits = p->Num_Crit_Pts;
     if (orbits != 1 && orbits != 2) return false;
@@ -24,8 +22,7 @@ bool orbit_relations_of(const plexa *p, OrbitRelations *out) {
     if (orbits == 2) {
         for (long i = 2; i < p->length[0]; ++i)
             for (int j = 0; j < 2; ++j)
-                if (same_fraction(p->num[0][i], p->den[0], p->num[1][j], p->den[1]))
-                    rel.through_other_critical = true;
+                if (plexa_same_angle(p, 0, i, 1, j)) rel.through_other_critical = true;
     }
     *out = rel;
     return true;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/big_fraction.h"
 #include "engine/complex.h"
 #include "engine/exact_int.h"
 #include "engine/fraction.h"
@@ -10,6 +11,8 @@
 plexa sp;
 plexa sp1;
 
+long orbit_leg_limit = 1000;
+
 namespace {
 
 void null_slots(plexa *p) {
@@ -17,20 +20,55 @@ void null_slots(plexa *p) {
         for (int i = 0; i < kMaxOrbit; ++i) p->rays[k][i] = nullptr;
         p->pivotray[k] = nullptr;
     }
+    p->big = nullptr;
 }
 
-// The next angle of orbit k: deg * num[k][i-1] mod den[k], exact.
-long orbit_step(const plexa *p, int k, int i) {
-    return mul_mod(p->deg, p->num[k][i - 1], p->den[k]);
+long clamped_leg_limit() {
+    if (orbit_leg_limit < kMinOrbitLegLimit) return kMinOrbitLegLimit;
+    return orbit_leg_limit > kMaxOrbitLegLimit ? kMaxOrbitLegLimit : orbit_leg_limit;
 }
 
-// First orbit: 1 when it closed, 0 when it ran past index 299.
-int close_first_orbit(plexa *p) {
+// The orbit rows of angles that fit 64 bits, in the plexa's own fields.
+struct LongRows {
+    plexa *p;
+    int slots() const {
+        long s = clamped_leg_limit() + 1;
+        return static_cast<int>(s < kLongOrbitSlots ? s : kLongOrbitSlots);
+    }
+    // The next angle of orbit k: deg * num[k][i-1] mod den[k], exact.
+    void step(int k, int i) { p->num[k][i] = mul_mod(p->deg, p->num[k][i - 1], p->den[k]); }
+    bool same(int k, int i, int j) const { return p->num[k][i] == p->num[k][j]; }
+    bool hits_first(int i, int j) const {
+        return same_fraction(p->num[1][i], p->den[1], p->num[0][j], p->den[0]);
+    }
+};
+
+// The exact rows of angles beyond 64 bits, in p->big; each angle also goes
+// into the plexa's row as its dyadic approximation.
+struct BigRows {
+    plexa *p;
+    int slots() const { return static_cast<int>(clamped_leg_limit() + 1); }
+    void step(int k, int i) {
+        std::vector<mpz_class> &row = p->big->num[k];
+        row.resize(static_cast<size_t>(i) + 1);
+        mpz_class t = row[i - 1] * p->deg;
+        mpz_tdiv_r(row[i].get_mpz_t(), t.get_mpz_t(), p->big->den[k].get_mpz_t());
+        p->num[k][i] = big_dyadic(row[i], p->big->den[k]);
+    }
+    bool same(int k, int i, int j) const { return p->big->num[k][i] == p->big->num[k][j]; }
+    bool hits_first(int i, int j) const {
+        return p->big->den[0] * p->big->num[1][i] == p->big->den[1] * p->big->num[0][j];
+    }
+};
+
+// First orbit: 1 when it closed, 0 when it ran past the last slot.
+template <class Rows>
+int close_first_orbit(plexa *p, Rows rows) {
     for (int i = 2;; ++i) {
-        if (i >= kMaxOrbit) return 0;
-        p->num[0][i] = orbit_step(p, 0, i);
+        if (i >= rows.slots()) return 0;
+        rows.step(0, i);
         for (int j = 0; j < i; ++j) {
-            if (p->num[0][j] == p->num[0][i]) {
+            if (rows.same(0, j, i)) {
                 p->pivot[0] = j;
                 p->length[0] = i;
                 return 1;
@@ -40,13 +78,14 @@ int close_first_orbit(plexa *p) {
 }
 
 // Second orbit, which may close on a leg of the first.
-int close_second_orbit(plexa *p) {
+template <class Rows>
+int close_second_orbit(plexa *p, Rows rows) {
     for (int i = 2;; ++i) {
-        if (i >= kMaxOrbit) return 0;
-        p->num[1][i] = orbit_step(p, 1, i);
+        if (i >= rows.slots()) return 0;
+        rows.step(1, i);
         p->Second_Hits_First = 0;
         for (int j = 0; j < p->length[0]; ++j) {
-            if (same_fraction(p->num[1][i], p->den[1], p->num[0][j], p->den[0])) {
+            if (rows.hits_first(i, j)) {
                 goingson_append("\n Second orbit hits first !");
                 p->Second_Hits_First = 1;
                 p->pivot[1] = j;
@@ -55,7 +94,7 @@ int close_second_orbit(plexa *p) {
             }
         }
         for (int j = 0; j < i; ++j) {
-            if (p->num[1][j] == p->num[1][i]) {
+            if (rows.same(1, j, i)) {
                 p->pivot[1] = j;
                 p->length[1] = i;
                 return 1;
@@ -83,17 +122,12 @@ void append_pivot_mark(const plexa *p, int k, int i) {
     }
 }
 
-void append_angle(long n, long dn) {
-    reduce_fraction(&n, &dn);
-    goingson_printf("%ld/%ld", n, dn);
-}
-
 void list_orbit(const plexa *p, int k) {
     goingson_printf("\nOrbit %d:\n", k);
     for (int i = 0; i < p->length[k]; ++i) {
         append_separator(i);
         append_pivot_mark(p, k, i);
-        append_angle(p->num[k][i], p->den[k]);
+        goingson_append(plexa_angle_text(p, k, i).c_str());
     }
     if (p->length[k] == 2) goingson_append(")");
 }
@@ -108,11 +142,11 @@ bool build_orbit_legs(plexa *p, int k) {
     return true;
 }
 
-void append_summary(const plexa *p, long num11, long num12) {
+void append_summary(const plexa *p, bool distinct_critical_angles) {
     long pv = p->pivot[0];
     long len = p->length[0];
     long preperiodic, periodic;
-    if (num11 != num12) {
+    if (distinct_critical_angles) {
         preperiodic = pv;
         periodic = len - pv;
     } else if (pv == 0 || pv == 1) {
@@ -147,6 +181,40 @@ ray *make_initial_leg(long num, long den) {
     return leg;
 }
 
+namespace {
+
+// Closes the orbits, lists them, builds the legs and writes the summary.
+template <class Rows>
+void fill_plexa(plexa *p, Rows rows, bool distinct_critical_angles) {
+    p->length[0] = 0;
+    p->length[1] = 0;
+    if (!close_first_orbit(p, rows)) {
+        p->length[0] = 0;
+        goingson_append("\n ORBIT TOO LONG ");
+        free_plexa(p);
+        return;
+    }
+    if (p->Num_Crit_Pts > 1 && !close_second_orbit(p, rows)) {
+        p->length[0] = 0;
+        p->length[1] = 0;
+        goingson_append("\n ORBIT TOO LONG ");
+        free_plexa(p);
+        return;
+    }
+    bool legs_ok = true;
+    for (int k = 0; k < plexa_orbits(p); ++k) {
+        list_orbit(p, k);
+        if (legs_ok) legs_ok = build_orbit_legs(p, k);
+        p->crit_value[k] = p->length[k] > 2 ? 2 : static_cast<int>(p->pivot[k]);
+    }
+    append_summary(p, distinct_critical_angles);
+    // A plexa has all its legs or none, so nothing downstream meets a
+    // half-built orbit.
+    if (!legs_ok) free_plexa(p);
+}
+
+}  // namespace
+
 void plexa_init(plexa *p, long deg, long num11, long num12, long den1, long num21, long num22,
                 long den2) {
     null_slots(p);
@@ -157,29 +225,50 @@ void plexa_init(plexa *p, long deg, long num11, long num12, long den1, long num2
     p->num[1][0] = num21;
     p->num[1][1] = num22;
     p->den[1] = den2;
-    p->length[0] = 0;
-    p->length[1] = 0;
-    if (!close_first_orbit(p)) {
-        p->length[0] = 0;
-        goingson_append("\n ORBIT TOO LONG ");
+    fill_plexa(p, LongRows{p}, num11 != num12);
+}
+
+void plexa_init_big(plexa *p, long deg, const mpz_class &num11, const mpz_class &num12,
+                    const mpz_class &den1, const mpz_class &num21, const mpz_class &num22,
+                    const mpz_class &den2) {
+    const mpz_class *terms[6] = {&num11, &num12, &den1, &num21, &num22, &den2};
+    bool fits = true;
+    for (const mpz_class *t : terms) fits = fits && mpz_fits_long(*t);
+    if (fits) {
+        plexa_init(p, deg, mpz_get_si(num11.get_mpz_t()), mpz_get_si(num12.get_mpz_t()),
+                   mpz_get_si(den1.get_mpz_t()), mpz_get_si(num21.get_mpz_t()),
+                   mpz_get_si(num22.get_mpz_t()), mpz_get_si(den2.get_mpz_t()));
         return;
     }
-    if (p->Num_Crit_Pts > 1 && !close_second_orbit(p)) {
-        p->length[0] = 0;
-        p->length[1] = 0;
-        goingson_append("\n ORBIT TOO LONG ");
-        return;
+    null_slots(p);
+    p->deg = static_cast<int>(deg);
+    p->big = new BigOrbits;
+    p->big->num[0] = {num11, num12};
+    p->big->num[1] = {num21, num22};
+    p->big->den[0] = den1;
+    p->big->den[1] = den2;
+    for (int k = 0; k < 2; ++k) {
+        p->den[k] = kDyadicDen;
+        for (int i = 0; i < 2; ++i) p->num[k][i] = big_dyadic(p->big->num[k][i], p->big->den[k]);
     }
-    bool legs_ok = true;
-    for (int k = 0; k < plexa_orbits(p); ++k) {
-        list_orbit(p, k);
-        if (legs_ok) legs_ok = build_orbit_legs(p, k);
-        p->crit_value[k] = p->length[k] > 2 ? 2 : static_cast<int>(p->pivot[k]);
+    fill_plexa(p, BigRows{p}, num11 != num12);
+}
+
+std::string plexa_angle_text(const plexa *p, int k, long i) {
+    if (p->big == nullptr) {
+        long n = p->num[k][i], dn = p->den[k];
+        reduce_fraction(&n, &dn);
+        return std::to_string(n) + "/" + std::to_string(dn);
     }
-    append_summary(p, num11, num12);
-    // A plexa has all its legs or none, so nothing downstream meets a
-    // half-built orbit.
-    if (!legs_ok) free_plexa(p);
+    BigFraction f{p->big->num[k][i], p->big->den[k]};
+    reduce_big(&f);
+    return big_fraction_text(f);
+}
+
+bool plexa_same_angle(const plexa *p, int k1, long i1, int k2, long i2) {
+    if (p->big == nullptr)
+        return same_fraction(p->num[k1][i1], p->den[k1], p->num[k2][i2], p->den[k2]);
+    return p->big->den[k1] * p->big->num[k2][i2] == p->big->den[k2] * p->big->num[k1][i1];
 }
 
 int plexa_orbits(const plexa *p) {
@@ -199,6 +288,8 @@ void free_plexa(plexa *p) {
         p->pivotray[k] = nullptr;
         p->length[k] = 0;
     }
+    delete p->big;
+    p->big = nullptr;
 }
 
 void plexa_reset_globals() {
@@ -206,4 +297,5 @@ void plexa_reset_globals() {
     free_plexa(&sp1);
     std::memset(&sp, 0, sizeof sp);
     std::memset(&sp1, 0, sizeof sp1);
+    orbit_leg_limit = 1000;
 }

@@ -3,9 +3,33 @@
 #ifndef PLEXAS_ENGINE_PLEXA_H
 #define PLEXAS_ENGINE_PLEXA_H
 
+#include <gmpxx.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/ray.h"
 
-constexpr int kMaxOrbit = 300;  // slots per orbit; at most 299 legs
+// Slots per orbit.  Orbits of angles that fit 64 bits keep at most 299 legs
+// (index 299 is the last the search looks at); orbits of larger angles take
+// up to orbit_leg_limit legs.
+constexpr int kMaxOrbit = 2001;
+constexpr int kLongOrbitSlots = 300;
+constexpr long kMinOrbitLegLimit = 2;
+constexpr long kMaxOrbitLegLimit = kMaxOrbit - 1;
+// Legs per orbit at most (a setting, start 1000, within the two bounds
+// above); for angles that fit 64 bits the limit is also 299.
+extern long orbit_leg_limit;
+
+// The exact orbits of a plexa whose angles leave 64 bits: num[k][i] over
+// den[k], as plexa.num would hold them.  The plexa's own num[k][i] then hold
+// the angle as a dyadic fraction over den[k] = kDyadicDen (big_fraction.h),
+// the angle in turns to 2^-63, which is all that lifting, reading off and
+// drawing take from it.
+struct BigOrbits {
+    mpz_class den[2];
+    std::vector<mpz_class> num[2];
+};
 
 struct plexa {
     long num[2][kMaxOrbit];   // angle numerators of orbit k over den[k]
@@ -19,6 +43,7 @@ struct plexa {
     int crit_value[2];        // index of the critical-value leg
     int Num_Crit_Pts;         // 1 unicritical, 2 cubic, 0 extra plexa unset
     int Second_Hits_First;    // 1 when orbit 1 lands on orbit 0
+    BigOrbits *big;           // owned; null when the angles fit 64 bits
 };
 
 extern plexa sp;   // the main plexa
@@ -37,14 +62,28 @@ ray *make_initial_leg(long num, long den);
 void plexa_init(plexa *p, long deg, long num11, long num12, long den1, long num21, long num22,
                 long den2);
 
-// Releases all legs and pivot copies; afterwards lengths are 0 and every slot
+// plexa_init for critical angles of any size: plexa_init itself when all six
+// terms fit in a long (the same orbits, listing and legs), otherwise the same
+// orbits computed exactly with GMP into p->big, listed in full, with the
+// legs at the angles' dyadic approximations.
+void plexa_init_big(plexa *p, long deg, const mpz_class &num11, const mpz_class &num12,
+                    const mpz_class &den1, const mpz_class &num21, const mpz_class &num22,
+                    const mpz_class &den2);
+
+// The angle of leg i of row k in lowest terms, "num/den", exact for both
+// forms (the text the orbit listing shows).
+std::string plexa_angle_text(const plexa *p, int k, long i);
+// True when leg i1 of row k1 and leg i2 of row k2 have the same angle, exact.
+bool plexa_same_angle(const plexa *p, int k1, long i1, int k2, long i2);
+
+// Releases all legs, pivot copies and the exact orbits; afterwards lengths are 0 and every slot
 // null.  Follows no null slot.
 void free_plexa(plexa *p);
 
 // The orbits that carry legs: Num_Crit_Pts clamped to the two rows.
 int plexa_orbits(const plexa *p);
 
-// Releases both plexas and zeroes them.
+// Releases both plexas and zeroes them; orbit_leg_limit back to 1000.
 void plexa_reset_globals();
 
 #endif

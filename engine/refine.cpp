@@ -62,6 +62,7 @@ Refinement refine_plexa(const plexa *p) {
     OrbitPoints pts = list_orbit_points(orbit, same);
     if (!exact_period_and_preperiod(orbit, pts, out.point_period, &out.reason)) return out;
     if (!legs_land_on_their_points(p, orbit, pts, &out.reason)) return out;
+    out.orbit = orbit;
     out.verified = true;
     return out;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/complex.h"
+#include "engine/critical_orbit.h"
 #include "engine/plexa.h"
 
 // A residual this many rounding units of its terms or less is rounding level.
@@ -27,6 +28,8 @@ struct Refinement {
     int period[2] = {0, 0};        // give them; checked exact when verified
     int point_period[2] = {0, 0};  // period of its cycle as points, when
                                    // verified: period[k] or a divisor of it
+    CriticalOrbit orbit;           // the refined unknowns (the seed of a
+                                   // refinement to more digits)
 };
 
 // Refines the polynomial of the plexa's angles from its legs' feet and

@@ -34,6 +34,7 @@ class SavedMainState {
             sp.pivotray[k] = nullptr;
             sp.length[k] = 0;
         }
+        sp.big = nullptr;
     }
     plexa plexa_;
     complex c_, a_, b_;

@@ -111,9 +111,7 @@ void report_leg(const plexa &p, LegRef leg) {
     } else if (leg.index == p.pivot[leg.crit]) {
         goingson_append("Pivot=");
     }
-    long n = p.num[leg.crit][leg.index], q = p.den[leg.crit];
-    reduce_fraction(&n, &q);
-    goingson_printf("%ld/%ld\n", n, q);
+    goingson_append((plexa_angle_text(&p, leg.crit, leg.index) + "\n").c_str());
 }
 
 }  // namespace

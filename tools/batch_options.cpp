@@ -1,5 +1,9 @@
 #include "tools/batch_options.h"
 
+#include "commands/long_angle.h"
+#include "engine/plexa.h"
+#include "engine/refine_digits.h"
+
 #include <algorithm>
 
 #include <cmath>
@@ -292,6 +296,17 @@ struct Parser {
                 o.json = true;
             } else if (a == "--progress") {
                 o.progress = true;
+            } else if (a == "--digits" || a == "--orbit-limit") {
+                const bool digits = a == "--digits";
+                const char *v = value(a.c_str(), "N");
+                if (v == nullptr) return false;
+                long &out = digits ? o.digits : o.orbit_limit;
+                const long lo = digits ? kMinDigits : kMinOrbitLegLimit;
+                const long hi = digits ? kMaxDigits : kMaxOrbitLegLimit;
+                if (!parse_long(v, lo, hi, out))
+                    return fail(a + " " + quoted(v), "expected a whole number " +
+                                                         std::to_string(lo) + ".." +
+                                                         std::to_string(hi));
             } else if (a == "--expansion") {
                 expansion = true;
             } else if (a == "--cubic") {
@@ -329,6 +344,8 @@ struct Parser {
             return fail(positional.empty() ? "angle" : shown_text(positional[1]),
                         "expected exactly one angle: plexa-batch [--degree D] N/D");
         o.mode = BatchMode::Angle;
+        const int taken = long_angle_arg(positional[0]);
+        if (taken >= 0) return taken == 1;
         return fraction_arg(positional[0], o.angle, "N/D, e.g. 1/7");
     }
 
@@ -356,6 +373,28 @@ struct Parser {
         o.mode = o.session_file.empty() ? BatchMode::ShowParameters : BatchMode::Session;
         return true;
     }
+    // N/D of digits only whose terms leave the windows' range: an angle of
+    // any size.  1 taken, 0 refused (with the message), -1 not such an N/D.
+    int long_angle_arg(const char *text) {
+        const char *slash = std::strchr(text, '/');
+        if (slash == nullptr) return -1;
+        const std::string n(text, slash), m(slash + 1);
+        for (const std::string *part : {&n, &m})
+            if (part->empty() || part->find_first_not_of("0123456789") != std::string::npos)
+                return -1;
+        BigFraction f;
+        if (!parse_big_integer(n, &f.num, kMaxAngleDigits) ||
+            !parse_big_integer(m, &f.den, kMaxAngleDigits))
+            return fail(quoted(text),
+                        "has a term of more than " + std::to_string(kMaxAngleDigits) + " digits")
+                       ? 1
+                       : 0;
+        if (f.num <= kMaxAngleTerm && f.den <= kMaxAngleTerm) return -1;
+        if (f.den == 0) return fail(quoted(text), "has a zero denominator") ? 1 : 0;
+        o.long_angle = true;
+        o.big_angle = f;
+        return 1;
+    }
 
     bool expansion_args(const std::vector<const char *> &pos) {
         if (pos.size() != 2)
@@ -366,8 +405,10 @@ struct Parser {
         o.leading = pos[0];
         o.repeating = pos[1];
         for (const std::string *part : {&o.leading, &o.repeating}) {
-            if (part->size() > 99)
-                return fail("--expansion " + quoted(*part), "a part holds at most 99 digits");
+            if (part->size() > kMaxLongExpansion)
+                return fail(
+                    "--expansion " + quoted(*part),
+                    "a part holds at most " + std::to_string(kMaxLongExpansion) + " digits");
             // Digits are bytes: compared as unsigned, every byte from '0' to
             // 255 can be given, so the message's range is the true one.
             const long highest = std::min<long>(o.degree - 1, 255 - '0');
@@ -426,6 +467,8 @@ const char *const kBatchUsage =
     "  --ray-lifts K     its lifts (default 20)\n"
     "  --json            one JSON object instead of the Goings on text\n"
     "  --progress        report the lifts made on stderr (default: when it is a terminal)\n"
+    "  --digits N        refine C (or A and B) to N digits, 1..1000 (17: double precision)\n"
+    "  --orbit-limit N   legs an orbit may have, 2..2000 (default 1000)\n"
     "  --julia FILE.ps   the final Julia set with the legs, in the plexa.ps format\n"
     "  --depth X         its Julia depth (default 2000)\n"
     "  --explorer FILE   the explorer's picture for the final C (.ps: plexa1.ps format)\n"

@@ -9,6 +9,7 @@
 //   plexa-batch --show-parameters FILE
 //   common: --lifts N  --weed E  --fill F  --fill-radius R
 //           --ray N/D [--ray-lifts K]  --json  --progress
+//           --digits N  --orbit-limit N
 //           --julia FILE.ps [--depth X]
 //           --picture FILE [--julia-depth X]
 //           --explorer FILE [--space parameter|dynamical|parameter-a|parameter-b]
@@ -25,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/big_fraction.h"
 #include "engine/fraction.h"
 #include "engine/limits.h"
 
@@ -59,6 +61,14 @@ struct BatchOptions {
     bool explorer_view = false;      // --center and --radius given
     double center_x = 0.0, center_y = 0.0, radius = 0.0;
     bool help = false;  // --help: print the usage and exit 0
+    // Angles and answers beyond 64 bits: an angle N/D whose terms leave the
+    // windows' range (digits only, up to kMaxAngleDigits each), an expansion
+    // part longer than 99 digits, the digits of the answer (--digits; 17 is
+    // double precision) and the legs an orbit may have (--orbit-limit).
+    bool long_angle = false;
+    BigFraction big_angle;
+    long digits = 17;
+    long orbit_limit = 1000;
     // --mate N1/D1 N2/D2: the mating of the two quadratics of these angles
     // instead of a plexa; --until and --max-lifts (below) set its stopping
     // rule (the error bound, the number of pullbacks: kMatePullbacks unless

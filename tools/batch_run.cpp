@@ -1,6 +1,7 @@
 #include "tools/batch_run.h"
 
 #include "tools/batch_converge.h"
+#include "tools/batch_digits.h"
 #include "tools/batch_mate.h"
 #include "tools/batch_pictures.h"
 #include "tools/batch_session.h"
@@ -53,6 +54,8 @@ struct Results {
     long degree = 2;    // the degree the results are of
     Session session;    // --session: the file's state, and how opening it went
     SessionOutcome opened;
+    std::string digits_text;  // --digits: the refined coefficients
+    nlohmann::json digits;
 };
 
 // The expansion's digit characters as digit arrays (element 0 the count);
@@ -118,13 +121,14 @@ std::string results_json(const BatchOptions &o, const Results &r) {
     if (o.mode == BatchMode::Session)
         j["session"] = {{"agrees", r.opened.agrees}, {"message", r.opened.message}};
     if (!r.error.empty()) j["error"] = r.error;
+    if (!r.digits.is_null()) j["refined"] = r.digits;
     j["log"] = goingson_memory();
     return json_text(j);
 }
 
 std::string results_text(const BatchOptions &o, const Results &r) {
     if (o.json) return results_json(o, r);
-    return goingson_memory() + final_text() + r.pictures;
+    return goingson_memory() + final_text() + r.digits_text + r.pictures;
 }
 
 // Builds the plexa; 0 when it has legs, else the exit status with `out` or
@@ -134,6 +138,8 @@ int build(const BatchOptions &o, Results &r, std::string &out, std::string &err)
     if (o.mode == BatchMode::Cubic) {
         legs = set_cubic_angles(o.cubic);
         for (const Fraction &f : o.cubic) r.angles.push_back(fraction_text(f));
+    } else if (needs_long_angle(o)) {
+        if (const int status = build_long_angle(o, r.angles, &legs, err)) return status;
     } else {
         ExpansionResult taken;
         if (o.mode == BatchMode::Expansion) {
@@ -268,12 +274,14 @@ int run_steps(const BatchOptions &options, Results &r, std::string &out, std::st
         r.lifted = true;
     } else {
         r.degree = o.mode == BatchMode::Cubic ? 3 : o.degree;
+        orbit_leg_limit = o.orbit_limit;
         if (const int status = build(o, r, out, err)) return status;
         r.lifted = true;
         BatchProgress progress(o.progress || ::isatty(STDERR_FILENO));
         r.lifting = batch_lifting(o, progress.lift_progress());
         progress.finish();
         err += lifting_notice(r.lifting);
+        r.digits = refine_to_digits(o, &r.digits_text);
     }
     int status = r.lifting.chords_cross ? 1 : 0;
     if (o.ray && lift_ray(o, r) != 0) status = 1;

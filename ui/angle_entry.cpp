@@ -6,7 +6,9 @@
 
 #include "commands/expansion.h"
 #include "commands/extra_plexa.h"
+#include "commands/long_angle.h"
 #include "commands/unicritical_angle.h"
+#include "engine/goingson.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
 #include "engine/polynomial.h"
@@ -65,13 +67,52 @@ void new2_set_rb() {
     show_unicritical_plexa();
 }
 
+namespace {
+
+// An expansion beyond 99 digits, or whose fraction leaves 64 bits, taken
+// exactly: the fields show its shortest form and sector sequence; the
+// Numerator and Denominator fields show the fraction when it fits them.
+void new2_take_long_expansion() {
+    BigExpansion typed;
+    for (QChar ch : new2_leading->text()) typed.leading.push_back(ch.unicode() - '0');
+    for (QChar ch : new2_repeating->text()) typed.repeating.push_back(ch.unicode() - '0');
+    const LongAngle a = take_long_expansion(typed, new2_deg->value());
+    if (!a.ok) {
+        set_quietly(new2_sector, kErrorText);
+        return;
+    }
+    QString lead, rep;
+    for (long v : a.expansion.leading) lead += QChar(static_cast<char16_t>('0' + v));
+    for (long v : a.expansion.repeating) rep += QChar(static_cast<char16_t>('0' + v));
+    set_quietly(new2_leading, lead);
+    set_quietly(new2_repeating, rep);
+    set_quietly(new2_sector, QString::fromLatin1(a.sector.c_str()));
+    if (big_fits_long(a.angle)) {
+        num = mpz_get_si(a.angle.num.get_mpz_t());
+        den = mpz_get_si(a.angle.den.get_mpz_t());
+        if (!report_angle_beyond_fields({num, den})) {
+            set_quietly(new2_den, den);
+            set_quietly(new2_num, num);
+        }
+    } else {
+        goingson_append(("\nThe angle " + big_fraction_text(a.angle) +
+                         " does not fit the Numerator and Denominator fields;"
+                         " they keep their values.")
+                            .c_str());
+    }
+    set_quietly(new2_deg, d);
+    show_new_main_plexa();
+}
+
+}  // namespace
+
 void new2_set_angles() {
     long leading[kDigitArraySize];
     long repeating[kDigitArraySize];
     if (!text_to_digits(new2_leading->text(), leading) ||
-        !text_to_digits(new2_repeating->text(), repeating)) {
-        set_quietly(new2_sector, kErrorText);
-        refuse_long_expansion(kMaxExpansionDigits);
+        !text_to_digits(new2_repeating->text(), repeating) ||
+        !expansion_fits_long(leading, repeating, new2_deg->value())) {
+        new2_take_long_expansion();
         return;
     }
     const ExpansionResult r = take_expansion(leading, repeating, new2_deg->value());

@@ -181,8 +181,9 @@ TEST(BatchRun, ExpansionTakesEveryFractionNewTwoTakes) {
     EXPECT_NE(out.find("plexa with 1 preperiodic and 62 periodic legs"), std::string::npos) << out;
     o = parse(
         {"--expansion", "", "000000000000000000000000000000000000000000000000000000000000001"});
-    EXPECT_EQ(run_batch_to(o, out, err), 2);
-    EXPECT_EQ(err.rfind("plexa-batch: --expansion '' '0000", 0), 0u) << err;
+    // One digit more leaves 64 bits: the exact orbit of GMP takes it.
+    ASSERT_EQ(run_batch_to(o, out, err), 0) << err;
+    EXPECT_NE(out.find("plexa with 1 preperiodic and 63 periodic legs"), std::string::npos) << out;
 }
 
 TEST(BatchRun, OrbitTooLongExitsWithOne) {

@@ -1,6 +1,7 @@
 // Input that must not hurt: each case types something unreasonable into a
 // window and checks what the user is shown, and that nothing is lost.
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
 
@@ -126,28 +127,41 @@ const HostileCase kCases[] = {
          EXPECT_GT(sp.length[0], 0);
      }},
     {"ExpansionOfTwoHundredDigits",
-     [](const LogMark &log) {
-         QString digits(200, QChar('1'));
-         type_into("new2_repeating", digits);
+     [](const LogMark &) {
+         // Taken exactly: 0.(1) in base 2 is 1, the angle 0 modulo 1.
+         type_into("new2_leading", "");
+         type_into("new2_repeating", QString(200, QChar('1')));
          press("new2_set_angles");
-         EXPECT_EQ(text_of("new2_sector"), QString("Error.."));
-         EXPECT_EQ(text_of("new2_repeating"), digits);
-         EXPECT_EQ(log.added(),
-                   "\nAn expansion field holds more than 99 digits; the angle is not changed.");
-         EXPECT_EQ(num, 1);
-         EXPECT_EQ(den, 6);
-         EXPECT_EQ(sp.den[0], 12);
+         EXPECT_EQ(text_of("new2_repeating"), QString("0"));
+         EXPECT_EQ(text_of("new2_sector"), QString("  0"));
+         EXPECT_EQ(num, 0);
+         EXPECT_EQ(den, 1);
+         EXPECT_EQ(sp.length[0], 2);
      }},
-    {"ExpansionTooLargeForExactArithmetic",
+    {"ExpansionWhoseIntermediatesLeaveSixtyFourBits",
      [](const LogMark &log) {
+         // 0.(1) in base 5 is 1/4, though 5^64 leaves 64 bits on the way.
          set_number("new2_deg", 5);
          type_into("new2_leading", "");
          type_into("new2_repeating", QString(64, QChar('1')));
          press("new2_set_angles");
-         EXPECT_EQ(text_of("new2_sector"), QString("Error.."));
-         EXPECT_TRUE(contains(log.added(), "too large for exact arithmetic")) << log.added();
-         EXPECT_EQ(d, 2) << "nothing else changes";
+         EXPECT_EQ(text_of("new2_repeating"), QString("1"));
+         EXPECT_FALSE(contains(log.added(), "too large for exact arithmetic")) << log.added();
+         EXPECT_EQ(d, 5);
          EXPECT_EQ(num, 1);
+         EXPECT_EQ(den, 4);
+         EXPECT_EQ(number_of("new2_den"), 4);
+     }},
+    {"ExpansionOfAHundredThousandDigitsIsRefusedCalmly",
+     [](const LogMark &log) {
+         type_into("new2_leading", "");
+         QString digits(100001, QChar('0'));
+         digits[100000] = QChar('1');
+         find_control<QLineEdit>("new2_repeating")->setMaxLength(200000);
+         find_control<QLineEdit>("new2_repeating")->setText(digits);
+         press("new2_set_angles");
+         EXPECT_EQ(text_of("new2_sector"), QString("Error.."));
+         EXPECT_TRUE(contains(log.added(), "more than 100000 digits")) << log.added();
          EXPECT_EQ(den, 6);
      }},
     {"DigitsNotBelowTheDegreeAreRefusedWithTheirPlace",
