@@ -11,11 +11,15 @@ void param_cancel_proc();  // settings -> Set Parameters items
 // number, a non-finite one, or one too large for its 100-character text
 // keeps its setting, with a line in the Goings on log saying so.
 void take_parameters();
-void lift_proc();           // "LIFT"
-void liftN_proc();          // "Many Lifts "
-void converge_proc();       // "Converge"
-void xlift_proc();          // "Lift extra Plexa"
-void julia_proc();          // "Julia Set"
+void lift_proc();      // "LIFT"
+void liftN_proc();     // "Many Lifts "
+void converge_proc();  // "Converge"
+void xlift_proc();     // "Lift extra Plexa"
+void julia_proc();     // "Julia Set"
+// The main canvas's status line after a Julia drawing (`title`: "Julia set",
+// "Julia set of R"): its points and pixels, and whether it ended by its
+// bounds, by a click or for want of new pixels.
+void show_julia_outcome(const char *title);
 void xplexa_set_angles();   // "Set Angles" of Set Extra Plexa Angle
 void new2_set_rb();         // "Set Repeating Expansion"
 void new2_set_angles();     // "Set Angles" of New 2

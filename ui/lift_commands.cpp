@@ -82,15 +82,19 @@ void xlift_proc() {
 void julia_proc() {
     take_parameters();
     draw_julia_set();
+    show_julia_outcome("Julia set");
+}
+
+void show_julia_outcome(const char *title) {
     if (!status_line) return;
+    const QString name = QString::fromUtf8(title);
     const QString counts = QStringLiteral("%1 points, %2 pixels")
                                .arg(QString::fromStdString(grouped_count(julia_points_visited)))
                                .arg(QString::fromStdString(grouped_count(julia_pixels_plotted)));
     status_line->idle(
         julia_stopped_stale
-            ? QStringLiteral("Julia set: %1; stopped, no new pixel in the last %2 points")
-                  .arg(counts)
-                  .arg(QString::fromStdString(grouped_count(julia_stale_limit)))
-        : Jfinished ? QStringLiteral("Julia set: %1; stopped by a click").arg(counts)
-                    : QStringLiteral("Julia set: %1; done").arg(counts));
+            ? QStringLiteral("%1: %2; stopped, no new pixel in the last %3 points")
+                  .arg(name, counts, QString::fromStdString(grouped_count(julia_stale_limit)))
+        : Jfinished ? QStringLiteral("%1: %2; stopped by a click").arg(name, counts)
+                    : QStringLiteral("%1: %2; done").arg(name, counts));
 }

@@ -102,6 +102,7 @@ void mating_julia_proc() {
     show_status("Julia set of R; click to stop");
     draw_mating_julia(r.map, mate_from_infinity->isChecked());
     show_status(Jfinished ? "Julia set of R: stopped" : "Julia set of R: done");
+    show_julia_outcome("Julia set of R");
 }
 
 void mating_basins_proc() {
