@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -66,4 +67,14 @@ bool parse_strict_whole(const char *text, long lo, long hi, long &value) {
     if (errno == ERANGE || v < lo || v > hi) return false;
     value = v;
     return true;
+}
+
+std::string shortest_real_text(double v) {
+    char text[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, v);
+        double back = 0;
+        if (parse_strict_real(text, back) && back == v) break;
+    }
+    return text;
 }

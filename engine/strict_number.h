@@ -15,7 +15,14 @@
 #ifndef PLEXAS_ENGINE_STRICT_NUMBER_H
 #define PLEXAS_ENGINE_STRICT_NUMBER_H
 
+#include <string>
+
 bool parse_strict_real(const char *text, double &value);
 bool parse_strict_whole(const char *text, long lo, long hi, long &value);
+
+// The shortest "%.Ng" text (N = 1..17) that parse_strict_real reads back as
+// exactly v: -0.7 shows as "-0.7", not "-0.69999999999999996".  Not-finite
+// values give "%.17g"'s text ("inf", "nan").
+std::string shortest_real_text(double v);
 
 #endif

@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "engine/limits.h"
+#include "engine/strict_number.h"
 
 std::string view_text(complex center, double radius) {
-    char text[128];  // three %.17g numbers take at most 3 x 24 characters
-    std::snprintf(text, sizeof text, "(%.17g,%.17g) %.17g", center.x, center.y, radius);
-    return text;
+    return "(" + shortest_real_text(center.x) + "," + shortest_real_text(center.y) + ") " +
+           shortest_real_text(radius);
 }
 
 namespace {

@@ -1,8 +1,9 @@
 // The explorer's view as the text of its "Window:" field, and back.
 //
 // The text is "(X,Y) R": the centre X + iY and the half-side R in plane
-// units, each written with "%.17g", so reading the text back gives the same
-// doubles bit for bit.
+// units, each in the shortest form that reads back as the same double
+// (shortest_real_text), so the text is short and reading it back gives the
+// same doubles bit for bit.
 #ifndef PLEXAS_EXPLORER_VIEW_TEXT_H
 #define PLEXAS_EXPLORER_VIEW_TEXT_H
 

@@ -39,5 +39,5 @@ void keep_on_screen(QWidget *window, QPoint wanted) {
 void apply_toggle_style() {
     qApp->setStyleSheet(
         QStringLiteral("QPushButton:checked { background-color: #1d4f91; color: white;"
-                       " border: 2px inset #0c2648; border-radius: 3px; padding: 3px 8px; }"));
+                       " border: 2px inset #0c2648; border-radius: 3px; padding: 0px; }"));
 }

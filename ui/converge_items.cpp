@@ -20,17 +20,6 @@ long converge_max_lifts = 100000;
 
 namespace {
 
-// The shortest "%.Ng" text that reads back as v.
-std::string shortest(double v) {
-    char text[40];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, v);
-        double back = 0;
-        if (parse_strict_real(text, back) && back == v) break;
-    }
-    return text;
-}
-
 bool read_tolerance(const QString &text, double &value) {
     const std::string typed = text.trimmed().toStdString();
     return parse_strict_real(typed.c_str(), value) && value > 0 && std::isfinite(value);
@@ -40,7 +29,7 @@ bool read_tolerance(const QString &text, double &value) {
 
 void create_converge_items(QWidget *panel) {
     param_tolerance = make_text(panel, "Tolerance:", "param_tolerance", "plexa:param_tolerance",
-                                QString::fromStdString(shortest(converge_tolerance)));
+                                QString::fromStdString(shortest_real_text(converge_tolerance)));
     param_maxlifts =
         make_numeric(panel, "Max Lifts:", "param_maxlifts", "plexa:param_maxlifts",
                      static_cast<int>(converge_max_lifts), 1, static_cast<int>(kMaxLiftCount));
@@ -63,14 +52,14 @@ bool accept_converge_items() {
     if (shown.size() > 40) shown = shown.left(40) + "...";
     const std::string line = "\nTolerance: '" + shown.toStdString() +
                              "' is not a positive number; the tolerance stays " +
-                             shortest(converge_tolerance) + ".";
+                             shortest_real_text(converge_tolerance) + ".";
     goingson_append(line.c_str());
     return false;
 }
 
 void show_converge_items() {
     if (param_tolerance == nullptr) return;
-    set_quietly(param_tolerance, QString::fromStdString(shortest(converge_tolerance)));
+    set_quietly(param_tolerance, QString::fromStdString(shortest_real_text(converge_tolerance)));
     set_quietly(param_maxlifts, static_cast<int>(converge_max_lifts));
 }
 

@@ -66,3 +66,25 @@ TEST(StrictNumber, WholeForms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StrictNumber, ShortestTextReadsBackExactly) {
+    const struct {
+        double v;
+        const char *text;
+    } cases[] = {{-0.7, "-0.7"},
+                 {1.4, "1.4"},
+                 {0.0, "0"},
+                 {1e-10, "1e-10"},
+                 {0.1 + 0.2, "0.30000000000000004"},
+                 {4.9e-324, "5e-324"}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(shortest_real_text(c.v), c.text);
+        double back = 0;
+        ASSERT_TRUE(parse_strict_real(shortest_real_text(c.v).c_str(), back));
+        EXPECT_EQ(back, c.v);
+    }
+}
+
+}  // namespace

@@ -26,7 +26,7 @@ TEST(ViewText, RoundTripKeepsEveryBit) {
         EXPECT_EQ(c.y, v.center.y);
         EXPECT_EQ(r, v.radius);
     }
-    EXPECT_EQ(view_text({-0.7, 0}, 1.4), "(-0.69999999999999996,0) 1.3999999999999999");
+    EXPECT_EQ(view_text({-0.7, 0}, 1.4), "(-0.7,0) 1.4");
 }
 
 TEST(ViewText, TypedTextIsCheckedAndRefusedWithAReason) {

@@ -18,6 +18,7 @@
 #include "explorer/window/explorer_canvas.h"
 #include "explorer/window/k_driver.h"
 #include "explorer/window/k_main.h"
+#include "explorer/view_text.h"
 #include "tests/explorer/window/explorer_window_fixture.h"
 
 namespace {
@@ -35,7 +36,7 @@ class ExplorerCompute : public ExplorerWindowTest {
         EXPECT_NEAR(vx, x, 1e-12) << text;
         EXPECT_NEAR(vy, y, 1e-12) << text;
         EXPECT_NEAR(vr, r, 1e-12) << text;
-        EXPECT_EQ(QString::asprintf("(%.17g,%.17g) %.17g", vx, vy, vr).toStdString(), text);
+        EXPECT_EQ(view_text({vx, vy}, vr), text);
         if (!current) return;
         EXPECT_EQ(vx, gp->pict.center.x);
         EXPECT_EQ(vy, gp->pict.center.y);

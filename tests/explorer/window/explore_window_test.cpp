@@ -51,7 +51,7 @@ TEST_F(Explore, TypedViewIsTakenAndShownBackAtFullPrecision) {
     EXPECT_EQ(gp->pict.center.y, 0.1);
     EXPECT_EQ(gp->pict.radius, 0.05);
     EXPECT_EQ(where_item->text(),
-              QStringLiteral("(-0.75,0.10000000000000001) 0.050000000000000003"));
+              QStringLiteral("(-0.75,0.1) 0.05"));
     // What the window wrote is the view again: Compute keeps it exactly.
     compute_item->click();
     EXPECT_EQ(gp->pict.center.y, 0.1);
@@ -105,7 +105,7 @@ TEST_F(Explore, WheelZoomsAboutThePointerAndBackAndForwardWalkTheViews) {
     EXPECT_FALSE(back_item->isEnabled());
     forward_item->click();
     EXPECT_DOUBLE_EQ(gp->pict.radius, 0.7);
-    EXPECT_NE(where_item->text().indexOf(QStringLiteral(") 0.69999999999999996")), -1)
+    EXPECT_NE(where_item->text().indexOf(QStringLiteral(") 0.7")), -1)
         << where_item->text().toStdString();
 }
 
