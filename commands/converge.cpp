@@ -19,6 +19,7 @@ constexpr long kContractionWindow = 8;
 struct Watch {
     DrawingHost *host;
     std::vector<double> *changes;
+    void (*report)(const ConvergeProgress &);
 };
 
 bool after_lift(const ConvergeProgress &p, void *context) {
@@ -26,6 +27,7 @@ bool after_lift(const ConvergeProgress &p, void *context) {
     if (watch->changes) watch->changes->push_back(p.change);
     goingson_append(".");
     if (p.lifts % kConvergeDotsPerLine == 0) goingson_append("\n");
+    if (watch->report) watch->report(p);
     return watch->host == nullptr || !watch->host->poll();
 }
 
@@ -103,9 +105,10 @@ std::string converge_result_line(const ConvergeResult &r, bool cubic) {
     return line + "; error bound " + short_number(r.error_bound) + ".";
 }
 
-ConvergeResult converge(const ConvergeSettings &settings, std::vector<double> *changes) {
+ConvergeResult converge(const ConvergeSettings &settings, std::vector<double> *changes,
+                        void (*report)(const ConvergeProgress &)) {
     DrawingHost *host = drawing_host;
-    Watch watch{host, changes};
+    Watch watch{host, changes, report};
     goingson_append("\n");
     if (host) {
         host->set_busy(true);

@@ -20,8 +20,11 @@ constexpr long kConvergeDotsPerLine = 100;
 // alive and a click stops the work with the value reached so far.  Bad
 // settings, no plexa, or crossing chords: the one result line says so and
 // nothing is lifted.  `changes`, when not null, gets the change made by each
-// lift.  Reads and writes sp, C, A, B, shift.
-ConvergeResult converge(const ConvergeSettings &settings, std::vector<double> *changes = nullptr);
+// lift; `report`, when not null, is told the lifts made and the last change
+// after each lift (a progress line), before the host's poll.  Reads and
+// writes sp, C, A, B, shift.
+ConvergeResult converge(const ConvergeSettings &settings, std::vector<double> *changes = nullptr,
+                        void (*report)(const ConvergeProgress &) = nullptr);
 
 // After a fixed number of lifts (`changes`: the change made by each, as
 // many_lifts returns them): one refinement of sp, taken (C, or A and B, set

@@ -5,9 +5,22 @@
 #include "explorer/window/k_main.h"
 #include "graphics/canvas_state.h"
 #include "qtkit/busy_pointer.h"
+#include "qtkit/status_line.h"
 #include "ui/commands.h"
 #include "ui/converge_items.h"
+#include "ui/main_canvas.h"
 #include "ui/main_plexa_view.h"
+
+namespace {
+
+void show_converge_progress(const ConvergeProgress &p) {
+    if (!status_line) return;
+    status_line->progress(QStringLiteral("Converge: %1 lifts, last change %2 \u2014 click to stop")
+                              .arg(p.lifts)
+                              .arg(p.change, 0, 'g', 2));
+}
+
+}  // namespace
 
 void converge_proc() {
     const bool tolerance_ok = converge_tolerance_typed_ok();
@@ -21,7 +34,11 @@ void converge_proc() {
     settings.max_lifts = converge_max_lifts;
     // The drawing host shows the busy pointer and pumps the events while it
     // lifts; a click anywhere stops it with the value reached.
-    converge(settings);
+    const ConvergeResult r = converge(settings, nullptr, show_converge_progress);
+    if (status_line)
+        status_line->idle(QStringLiteral("Converge: %1 after %2 lifts")
+                              .arg(QString::fromUtf8(converge_verdict_name(r.verdict)))
+                              .arg(r.lifts));
     {
         BusyPointer busy;
         redraw_main_plexa();

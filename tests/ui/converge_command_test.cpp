@@ -6,10 +6,12 @@
 
 #include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
+#include "qtkit/status_line.h"
 #include "tests/engine/refine_fixture.h"
 #include "tests/ui/commands_fixture.h"
 #include "tests/ui/plexa_windows_fixture.h"
 #include "ui/converge_items.h"
+#include "ui/main_canvas.h"
 
 using ConvergeButton = PlexaWindowsTest;
 
@@ -27,6 +29,9 @@ TEST_F(ConvergeButton, ReachesThePeriodSevenCentreToFullPrecision) {
         << added;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "busy pointer left on";
     EXPECT_GT(ink_pixels(pw), 0);
+    // The status line under the canvas tells how it ended.
+    EXPECT_TRUE(status_line->text().startsWith(QStringLiteral("Converge: verified after ")))
+        << status_line->text().toStdString();
 }
 
 TEST_F(ConvergeButton, TakesItsSettingsAndRefusesABadTolerance) {
