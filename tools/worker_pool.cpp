@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <iostream>
 #include <map>
 #include <vector>
@@ -16,10 +17,14 @@ namespace {
 
 struct Worker {
     pid_t pid = -1;
-    int task = -1;    // parent writes job indices
-    int result = -1;  // parent reads answers
-    long job = -1;    // the job it holds; -1 idle
+    int task = -1;          // parent writes job indices
+    int result = -1;        // parent reads answers
+    std::deque<long> jobs;  // the jobs it holds, in the order it does them
 };
+
+// Jobs a worker holds at once: while it works on one the next is already in
+// its pipe, so it never waits for the parent between two jobs.
+constexpr size_t kJobsInFlight = 3;
 
 bool write_all(int fd, const void *data, size_t size) {
     const char *p = static_cast<const char *>(data);
@@ -106,7 +111,7 @@ class Pool {
         w.pid = pid;
         w.task = task[1];
         w.result = result[0];
-        w.job = -1;
+        w.jobs.clear();
         return true;
     }
 
@@ -156,14 +161,21 @@ bool run_in_workers(long count, long workers, const std::function<std::string(lo
 
     long next_job = 0, next_out = 0;
     std::map<long, std::string> done;
+    std::deque<long> again;  // jobs a dead worker held behind the one it died on
     auto give = [&](Worker &w) {
-        if (next_job >= count) {
-            pool.stop(w);  // no more work: its pipe closes and it ends
-            return;
+        while (w.jobs.size() < kJobsInFlight && (!again.empty() || next_job < count)) {
+            long job_index = next_job;
+            if (!again.empty()) {
+                job_index = again.front();
+                again.pop_front();
+            } else {
+                ++next_job;
+            }
+            w.jobs.push_back(job_index);
+            const int64_t index = job_index;
+            write_all(w.task, &index, sizeof index);  // a dead worker shows at its result pipe
         }
-        w.job = next_job++;
-        const int64_t index = w.job;
-        write_all(w.task, &index, sizeof index);  // a dead worker shows at its result pipe
+        if (w.jobs.empty()) pool.stop(w);  // no more work: its pipe closes and it ends
     };
     auto flush = [&] {
         for (auto it = done.find(next_out); it != done.end(); it = done.find(next_out)) {
@@ -193,21 +205,29 @@ bool run_in_workers(long count, long workers, const std::function<std::string(lo
             uint64_t size = 0;
             std::string text;
             bool answered = read_all(w.result, &index, sizeof index) &&
-                            read_all(w.result, &size, sizeof size) && index == w.job;
+                            read_all(w.result, &size, sizeof size) && !w.jobs.empty() &&
+                            index == w.jobs.front();
             if (answered) {
                 text.resize(size);
                 answered = size == 0 || read_all(w.result, &text[0], size);
             }
             if (answered) {
-                done[w.job] = std::move(text);
+                done[w.jobs.front()] = std::move(text);
+                w.jobs.pop_front();
                 give(w);
                 continue;
             }
-            // The worker died: its job is lost, a fresh worker goes on.
-            const long job_lost = w.job;
+            // The worker died: the job it was doing is lost, the ones queued
+            // behind it go to a fresh worker.
+            std::deque<long> held;
+            held.swap(w.jobs);
             pool.stop(w);
-            if (job_lost >= 0) done[job_lost] = lost(job_lost);
-            if (next_job < count && pool.start(w)) give(w);
+            if (!held.empty()) {
+                done[held.front()] = lost(held.front());
+                held.pop_front();
+                again.insert(again.begin(), held.begin(), held.end());
+            }
+            if ((!again.empty() || next_job < count) && pool.start(w)) give(w);
         }
         flush();
     }
