@@ -1,6 +1,7 @@
 // Converge: lift the main plexa to the tolerance of Set Parameters,
 // refining on the way, with the picture and the log kept alive.
 #include "commands/converge.h"
+#include "commands/converge_digits.h"
 #include "engine/goingson.h"
 #include "explorer/window/k_main.h"
 #include "graphics/canvas_state.h"
@@ -21,7 +22,10 @@ void converge_proc() {
     settings.max_lifts = converge_max_lifts;
     // The drawing host shows the busy pointer and pumps the events while it
     // lifts; a click anywhere stops it with the value reached.
-    converge(settings);
+    const ConvergeResult r = converge(settings);
+    // More digits than a double holds: the verified answer refined again in
+    // multiple precision, with one more line.
+    converge_to_digits(r, static_cast<int>(converge_digits));
     {
         BusyPointer busy;
         redraw_main_plexa();

@@ -96,6 +96,8 @@ const std::vector<ControlCase> &controls() {
          "1e-10", 0, 0, true},
         {&param_panel, "param_maxlifts", Kind::Numeric, "Max Lifts:", "plexa:param_maxlifts",
          "100000", 1, 1000000, true},
+        {&param_panel, "param_digits", Kind::Text, "Digits:", "plexa:param_digits", "17", 0, 0,
+         true},
 
         {&new2_panel, "new2_set_rb", Kind::Button, "Set Repeating Expansion", "plexa:new2_set_rb",
          nullptr, 0, 0, true},
