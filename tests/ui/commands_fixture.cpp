@@ -21,6 +21,13 @@ std::string LogMark::added() const {
 }
 
 void type_into(const char *field, const QString &text) {
+    if (auto *whole = find_control<WholeNumberField>(field)) {
+        whole->selectAll();
+        QTest::keyClick(whole, Qt::Key_Delete);
+        QTest::keyClicks(whole, text);
+        ASSERT_EQ(whole->text(), text) << field;
+        return;
+    }
     auto *edit = find_control<QLineEdit>(field);
     ASSERT_NE(edit, nullptr) << field;
     edit->selectAll();

@@ -20,7 +20,7 @@ class LogMark {
     std::size_t start_;
 };
 
-// Replaces a text field's contents by typing, as the user does.
+// Replaces a text or whole-number field's contents by typing, as the user does.
 void type_into(const char *field, const QString &text);
 // Sets a numeric field (spin box or whole-number field) as an edit by the user does: the field's
 // change signal runs.

@@ -121,3 +121,23 @@ TEST_F(ConvergeButton, DigitsAreNeverShownForAnUnverifiedAnswer) {
         << added;
     EXPECT_EQ(added.find("30 digits: A ="), std::string::npos);
 }
+
+TEST_F(ConvergeButton, SaysWhenDoublePrecisionIsExhausted) {
+    // 1/(2^100 - 1): its orbit's angles are 2^-100 apart, far below what a
+    // double keeps apart, and lifting settles on C = 0.
+    press("new2_item");
+    type_into("new2_den", "1267650600228229401496703205375");
+    press("new2_set_rb");
+    ASSERT_NE(sp.big, nullptr);
+    press("param_item");
+    type_into("param_digits", "30");
+    LogMark mark;
+    press("converge_proc");
+    const std::string added = mark.added();
+    EXPECT_NE(added.find("; not verified: "), std::string::npos) << added;
+    EXPECT_NE(added.find("double precision exhausted after 0 lifts: the feet of two legs are "
+                         "closer than it keeps apart"),
+              std::string::npos)
+        << added;
+    EXPECT_NE(added.find("\nConverge to 30 digits: not refined"), std::string::npos) << added;
+}
