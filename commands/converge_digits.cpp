@@ -24,12 +24,16 @@ std::string digits_result_line(const DigitsResult &d, int digits, bool cubic) {
 DigitsResult converge_to_digits(const ConvergeResult &r, int digits) {
     DigitsResult d;
     if (digits <= kDoubleDigits) return d;
-    if (r.verdict != ConvergeVerdict::Verified) {
-        d.reason =
-            "the double-precision refinement was not verified, so there is no verified "
-            "value to refine from";
-    } else {
+    const bool lifted =
+        r.verdict == ConvergeVerdict::Converged || r.verdict == ConvergeVerdict::LiftLimit;
+    if (r.verdict == ConvergeVerdict::Verified || lifted) {
+        // An unverified double refinement (long orbits, whose chain solve
+        // loses more than a double holds) leaves refine_digits to start
+        // from the legs' feet; its answer is verified on its own, at two
+        // precisions, or refused.
         d = refine_digits(&sp, r.refinement, digits);
+    } else {
+        d.reason = "Converge was stopped or refused, so there is nothing to refine";
     }
     goingson_append(digits_result_line(d, digits, sp.Num_Crit_Pts == 2).c_str());
     return d;

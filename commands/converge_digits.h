@@ -10,9 +10,10 @@
 
 // For `digits` above kDoubleDigits (up to kMaxDigits): when Converge's
 // result `r` is Verified, refines sp's polynomial from r.refinement to that
-// many significant digits; then writes one log line from
-// digits_result_line.  A result that is not verified is not refined (the
-// line says why).  Reads sp; writes nothing but the log.  For 17 digits or
+// many significant digits; when it converged or reached its lift limit
+// unverified, refines from the legs' feet instead (refine_digits); then
+// writes one log line from digits_result_line.  Stopped, refused or crossing
+// chords: not refined (the line says why).  Reads sp; writes nothing but the log.  For 17 digits or
 // fewer: nothing, verified false.
 DigitsResult converge_to_digits(const ConvergeResult &r, int digits);
 

@@ -29,15 +29,14 @@ TEST(ConvergeDigits, TheLineShowsAVerifiedValueOrWhyThereIsNone) {
               "\nConverge to 30 digits: not refined: Newton's method did not converge.");
 }
 
-TEST(ConvergeDigits, AnUnverifiedConvergeIsNotRefined) {
+TEST(ConvergeDigits, AStoppedConvergeIsNotRefined) {
     engine_reset_globals();
     ConvergeResult r;
-    r.verdict = ConvergeVerdict::Converged;
+    r.verdict = ConvergeVerdict::Stopped;
     const DigitsResult d = converge_to_digits(r, 40);
     EXPECT_FALSE(d.verified);
-    EXPECT_NE(
-        goingson_memory().find("not refined: the double-precision refinement was not verified"),
-        std::string::npos);
+    EXPECT_NE(goingson_memory().find("not refined: Converge was stopped or refused"),
+              std::string::npos);
     EXPECT_FALSE(converge_to_digits(r, 17).verified) << "17 digits: nothing to do";
 }
 

@@ -115,8 +115,9 @@ TEST_F(ConvergeButton, DigitsAreNeverShownForAnUnverifiedAnswer) {
     LogMark mark;
     press("converge_proc");
     const std::string added = mark.added();
-    EXPECT_NE(added.find("\nConverge to 30 digits: not refined: the double-precision refinement "
-                         "was not verified"),
+    // Multiple precision refuses it too, for the same reason.
+    EXPECT_NE(added.find("\nConverge to 30 digits: not refined: the first critical orbit passes "
+                         "through the second critical point."),
               std::string::npos)
         << added;
     EXPECT_EQ(added.find("30 digits: A ="), std::string::npos);
