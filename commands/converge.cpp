@@ -64,6 +64,11 @@ std::string orbit_text(const Refinement &f, bool cubic) {
 
 }  // namespace
 
+std::string exhausted_text(const ConvergeResult &r) {
+    if (r.exhausted_after < 0 || r.verdict == ConvergeVerdict::Verified) return "";
+    return "double precision exhausted after " + lifts_text(r.exhausted_after);
+}
+
 const char *converge_verdict_name(ConvergeVerdict v) {
     switch (v) {
         case ConvergeVerdict::Verified:
@@ -99,6 +104,9 @@ std::string converge_result_line(const ConvergeResult &r, bool cubic) {
         line += "; not verified: " +
                 (colon == std::string::npos ? r.reason : r.reason.substr(colon + 2));
         if (line.back() == '.') line.pop_back();
+        if (!exhausted_text(r).empty())
+            line +=
+                "; " + exhausted_text(r) + ": the feet of two legs are closer than it keeps apart";
         line += "; " + lifts_text(r.lifts) + ", last change " + short_number(r.last_change) +
                 ", contraction " + short_number(r.contraction) + " per lift";
     }

@@ -39,6 +39,11 @@ ConvergeResult refine_after_lifts(const std::vector<double> &changes);
 // error bound.  `cubic`: A and B rather than C.
 std::string converge_result_line(const ConvergeResult &r, bool cubic);
 
+// "double precision exhausted after K lifts" when lifting brought the feet
+// of two legs closer than double precision keeps apart and no refinement
+// verified; "" otherwise.
+std::string exhausted_text(const ConvergeResult &r);
+
 // The verdict's name as plexa-batch's JSON gives it ("verified", ...).
 const char *converge_verdict_name(ConvergeVerdict v);
 

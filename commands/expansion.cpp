@@ -105,14 +105,3 @@ void refuse_long_expansion(int max_digits) {
     goingson_printf("\nAn expansion field holds more than %d digits; the angle is not changed.",
                     max_digits);
 }
-
-bool report_angle_beyond_fields(Fraction angle) {
-    if (angle.num >= 0 && angle.num <= kMaxAngleTerm && angle.den >= 0 &&
-        angle.den <= kMaxAngleTerm)
-        return false;
-    goingson_printf(
-        "\nThe angle %ld/%ld does not fit the Numerator and Denominator fields;"
-        " they keep their values.",
-        angle.num, angle.den);
-    return true;
-}

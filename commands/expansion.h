@@ -34,8 +34,4 @@ bool expansion_fits_long(const long *leading, const long *repeating, long deg);
 // digits (the angle is not changed).
 void refuse_long_expansion(int max_digits);
 
-// The log line for an angle that the Numerator and Denominator fields, which
-// hold 0..kMaxAngleTerm, cannot show; false (and no line) when they can.
-bool report_angle_beyond_fields(Fraction angle);
-
 #endif

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/critical_portrait.h"
+#include "engine/feet_separation.h"
 #include "engine/orbit_relations.h"
 #include "engine/plexa.h"
 #include "engine/polynomial.h"
@@ -98,6 +99,7 @@ ConvergeResult converge_plexa(const ConvergeSettings &settings, ConvergeCallback
         return true;
     };
     bool verified = false;
+    if (double_precision_exhausted(&sp)) r.exhausted_after = 0;
     for (;;) {
         if (settings.refine && r.lifts >= next_try) {
             next_try = next_try == 0 ? 1 : 2 * next_try;
@@ -117,6 +119,7 @@ ConvergeResult converge_plexa(const ConvergeSettings &settings, ConvergeCallback
         ++r.lifts;
         r.last_change = change_between(before, current(orbits));
         history.add(r.last_change);
+        if (r.exhausted_after < 0 && double_precision_exhausted(&sp)) r.exhausted_after = r.lifts;
         if (progress != nullptr && !progress({r.lifts, r.last_change}, context)) {
             r.verdict = ConvergeVerdict::Stopped;
             break;

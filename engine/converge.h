@@ -46,11 +46,14 @@ struct ConvergeResult {
                                // for r >= 1 or unknown; verified: Newton's
                                // last correction
     bool chords_cross = false;
-    int tries = 0;             // refinements tried
-    long verified_after = -1;  // lifts made before the verified try
-    Refinement refinement;     // the last refinement tried
-    complex C = {0, 0};        // the result: refined when verified,
-    complex A = {0, 0};        // otherwise as last read off
+    int tries = 0;              // refinements tried
+    long verified_after = -1;   // lifts made before the verified try
+    long exhausted_after = -1;  // lifts made when the feet of two legs first
+                                // came closer than double precision keeps
+                                // apart (double_precision_exhausted); -1 never
+    Refinement refinement;      // the last refinement tried
+    complex C = {0, 0};         // the result: refined when verified,
+    complex A = {0, 0};         // otherwise as last read off
     complex B = {0, 0};
 };
 

@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include "qtkit/whole_number_field.h"
+
 QString accessible_label(const char *label) {
     QString text = QString::fromUtf8(label);
     while (text.endsWith(QLatin1Char(' '))) text.chop(1);
@@ -72,6 +74,16 @@ QSpinBox *make_numeric(QWidget *panel, const char *label, const char *name, cons
     auto *s = new QSpinBox(panel);
     name_control(s, label, name, help);
     s->setRange(min, max);
+    s->setValue(value);
+    add_labelled(panel, label, name, help, s, s);
+    return s;
+}
+
+WholeNumberField *make_whole_number(QWidget *panel, const char *label, const char *name,
+                                    const char *help, long value, long min, long max,
+                                    int max_digits) {
+    auto *s = new WholeNumberField(min, max, max_digits, panel);
+    name_control(s, label, name, help);
     s->setValue(value);
     add_labelled(panel, label, name, help, s, s);
     return s;

@@ -21,6 +21,7 @@ class QSlider;
 class QLineEdit;
 class QCheckBox;
 class QLabel;
+class WholeNumberField;
 
 // The label without its trailing blanks: what assistive tools read.
 QString accessible_label(const char *label);
@@ -35,6 +36,11 @@ QPushButton *make_toggle(QWidget *panel, const char *label, const char *name, co
 // An integer field keeping its value within [min, max].
 QSpinBox *make_numeric(QWidget *panel, const char *label, const char *name, const char *help,
                        int value, int min, int max);
+// A field for whole numbers of any length (at most max_digits digits) whose
+// arrows step it within [min, max] (WholeNumberField).
+WholeNumberField *make_whole_number(QWidget *panel, const char *label, const char *name,
+                                    const char *help, long value, long min, long max,
+                                    int max_digits);
 // A whole-number field for values beyond 32 bits (no decimals shown).
 QDoubleSpinBox *make_wide_numeric(QWidget *panel, const char *label, const char *name,
                                   const char *help, double value, double min, double max);

@@ -7,6 +7,8 @@
 #include <QSpinBox>
 #include <QString>
 
+#include "qtkit/whole_number_field.h"
+
 void set_quietly(QSpinBox *box, long value) {
     if (box == nullptr) return;
     if (value < box->minimum()) value = box->minimum();
@@ -31,4 +33,16 @@ void set_quietly(QAbstractButton *button, bool checked) {
     if (button == nullptr) return;
     const QSignalBlocker quiet(button);
     button->setChecked(checked);
+}
+
+void set_quietly(WholeNumberField *field, long value) {
+    if (field == nullptr) return;
+    const QSignalBlocker quiet(field);
+    field->setValue(value);
+}
+
+void set_quietly_digits(WholeNumberField *field, const QString &digits) {
+    if (field == nullptr) return;
+    const QSignalBlocker quiet(field);
+    field->setDigits(digits);
 }

@@ -10,11 +10,16 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QSpinBox;
 class QString;
+class WholeNumberField;
 
 // A value outside the box's bounds is shown as the nearest bound.
 void set_quietly(QSpinBox *box, long value);
 void set_quietly(QDoubleSpinBox *box, double value);
 void set_quietly(QLineEdit *field, const QString &text);
+// Any long, shown as it is (the arrows' bounds do not clamp it).
+void set_quietly(WholeNumberField *field, long value);
+// Decimal digits of any length the field accepts (other text is ignored).
+void set_quietly_digits(WholeNumberField *field, const QString &digits);
 // A toggle (checkable button) pressed or released, or a check box checked.
 void set_quietly(QAbstractButton *button, bool checked);
 

@@ -55,6 +55,7 @@ void add_lifting_json(nlohmann::json &j, const BatchLifting &l, bool cubic) {
     j["last_change"] = r.last_change;
     j["contraction"] = r.contraction;
     j["error_bound"] = finite_or_null(r.error_bound);
+    if (!exhausted_text(r).empty()) j["exhausted"] = exhausted_text(r);
     if (r.tries == 0) return;
     nlohmann::json f;
     f["verified"] = r.refinement.verified;

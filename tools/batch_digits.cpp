@@ -1,5 +1,6 @@
 #include "tools/batch_digits.h"
 
+#include "commands/converge.h"
 #include "commands/long_angle.h"
 #include "commands/unicritical_angle.h"
 #include "engine/converge.h"
@@ -59,6 +60,10 @@ nlohmann::json refine_to_digits(const BatchOptions &o, std::string *text) {
     s.max_lifts = kDigitsLiftLimit;
     ConvergeResult c = converge_plexa(s, nullptr, nullptr);
     nlohmann::json j = {{"digits", o.digits}, {"lifts", c.lifts}};
+    if (!exhausted_text(c).empty()) {
+        j["exhausted"] = exhausted_text(c);
+        *text += "\n" + exhausted_text(c) + ": the feet of two legs are closer than it keeps apart";
+    }
     DigitsResult r = refine_digits(&sp, c.refinement, static_cast<int>(o.digits));
     j["verified"] = r.verified;
     const std::string n = std::to_string(o.digits);

@@ -4,17 +4,19 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <vector>
+
 #include "commands/expansion.h"
 #include "commands/extra_plexa.h"
 #include "commands/long_angle.h"
 #include "commands/unicritical_angle.h"
-#include "engine/goingson.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
 #include "engine/polynomial.h"
 #include "graphics/canvas_state.h"
 #include "graphics/ray_drawing.h"
 #include "qtkit/quiet_set.h"
+#include "qtkit/whole_number_field.h"
 #include "ui/commands.h"
 #include "ui/digit_text.h"
 #include "ui/main_plexa_view.h"
@@ -51,9 +53,59 @@ void xplexa_set_angles() {
     for (long i = 0; i < sp1.length[0]; ++i) draw_ray(sp1.rays[0][i], XCen, YCen, scale);
 }
 
+namespace {
+
+// True when the field holds a number within its arrows' range, today's
+// range of the 64-bit commands; *n is that number.
+bool in_arrow_range(const WholeNumberField *field, long *n) {
+    return field->long_value(n) && *n >= field->minimum() && *n <= field->maximum();
+}
+
+QString digits_text(const std::vector<long> &digits) {
+    QString text;
+    for (long v : digits) text += QChar(static_cast<char16_t>('0' + v));
+    return text;
+}
+
+// An angle taken exactly: the fields show its lowest terms (of any length),
+// its shortest expansion and its sector sequence; num and den hold it when
+// it fits a long.  Then the new main plexa, built already, is shown.
+void show_long_angle(const LongAngle &a) {
+    set_quietly(new2_leading, digits_text(a.expansion.leading));
+    set_quietly(new2_repeating, digits_text(a.expansion.repeating));
+    set_quietly(new2_sector, QString::fromLatin1(a.sector.c_str()));
+    set_quietly_digits(new2_num, QString::fromStdString(a.angle.num.get_str()));
+    set_quietly_digits(new2_den, QString::fromStdString(a.angle.den.get_str()));
+    if (big_fits_long(a.angle)) {
+        num = mpz_get_si(a.angle.num.get_mpz_t());
+        den = mpz_get_si(a.angle.den.get_mpz_t());
+    }
+    set_quietly(new2_deg, d);
+    show_new_main_plexa();
+}
+
+// "Set Repeating Expansion" for a numerator or denominator beyond the
+// arrows' range: the exact fraction, its expansion of any length.
+void new2_take_long_fraction() {
+    const LongAngle a = take_long_fraction(new2_num->text().toStdString(),
+                                           new2_den->text().toStdString(), new2_deg->value());
+    if (!a.ok) {
+        set_quietly(new2_leading, kErrorText);
+        set_quietly(new2_repeating, kErrorText);
+        return;
+    }
+    show_long_angle(a);
+}
+
+}  // namespace
+
 void new2_set_rb() {
-    const AngleOutcome taken =
-        take_repeating_expansion(new2_num->value(), new2_den->value(), new2_deg->value());
+    long n = 0, m = 0;
+    if (!in_arrow_range(new2_num, &n) || !in_arrow_range(new2_den, &m)) {
+        new2_take_long_fraction();
+        return;
+    }
+    const AngleOutcome taken = take_repeating_expansion(n, m, new2_deg->value());
     set_quietly(new2_num, num);
     set_quietly(new2_den, den);
     set_quietly(new2_deg, d);
@@ -70,8 +122,7 @@ void new2_set_rb() {
 namespace {
 
 // An expansion beyond 99 digits, or whose fraction leaves 64 bits, taken
-// exactly: the fields show its shortest form and sector sequence; the
-// Numerator and Denominator fields show the fraction when it fits them.
+// exactly.
 void new2_take_long_expansion() {
     BigExpansion typed;
     for (QChar ch : new2_leading->text()) typed.leading.push_back(ch.unicode() - '0');
@@ -81,27 +132,7 @@ void new2_take_long_expansion() {
         set_quietly(new2_sector, kErrorText);
         return;
     }
-    QString lead, rep;
-    for (long v : a.expansion.leading) lead += QChar(static_cast<char16_t>('0' + v));
-    for (long v : a.expansion.repeating) rep += QChar(static_cast<char16_t>('0' + v));
-    set_quietly(new2_leading, lead);
-    set_quietly(new2_repeating, rep);
-    set_quietly(new2_sector, QString::fromLatin1(a.sector.c_str()));
-    if (big_fits_long(a.angle)) {
-        num = mpz_get_si(a.angle.num.get_mpz_t());
-        den = mpz_get_si(a.angle.den.get_mpz_t());
-        if (!report_angle_beyond_fields({num, den})) {
-            set_quietly(new2_den, den);
-            set_quietly(new2_num, num);
-        }
-    } else {
-        goingson_append(("\nThe angle " + big_fraction_text(a.angle) +
-                         " does not fit the Numerator and Denominator fields;"
-                         " they keep their values.")
-                            .c_str());
-    }
-    set_quietly(new2_deg, d);
-    show_new_main_plexa();
+    show_long_angle(a);
 }
 
 }  // namespace
@@ -123,10 +154,8 @@ void new2_set_angles() {
         return;
     }
     show_expansion();
-    if (!report_angle_beyond_fields(r.angle)) {
-        set_quietly(new2_den, den);
-        set_quietly(new2_num, num);
-    }
+    set_quietly(new2_den, den);
+    set_quietly(new2_num, num);
     set_quietly(new2_deg, d);
     show_unicritical_plexa();
 }

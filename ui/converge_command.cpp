@@ -1,6 +1,7 @@
 // Converge: lift the main plexa to the tolerance of Set Parameters,
 // refining on the way, with the picture and the log kept alive.
 #include "commands/converge.h"
+#include "commands/converge_digits.h"
 #include "engine/goingson.h"
 #include "explorer/window/k_main.h"
 #include "graphics/canvas_state.h"
@@ -35,6 +36,9 @@ void converge_proc() {
     // The drawing host shows the busy pointer and pumps the events while it
     // lifts; a click anywhere stops it with the value reached.
     const ConvergeResult r = converge(settings, nullptr, show_converge_progress);
+    // More digits than a double holds: the answer refined again in multiple
+    // precision, with one more line (only a verified value is shown).
+    converge_to_digits(r, static_cast<int>(converge_digits));
     if (status_line)
         status_line->idle(QStringLiteral("Converge: %1 after %2 lifts")
                               .arg(QString::fromUtf8(converge_verdict_name(r.verdict)))

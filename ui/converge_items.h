@@ -9,15 +9,21 @@ class QSpinBox;
 
 extern QLineEdit *param_tolerance;  // "Tolerance:", a positive number
 extern QSpinBox *param_maxlifts;    // "Max Lifts:", 1 .. kMaxLiftCount
+extern QLineEdit *param_digits;     // "Digits:", a whole number 1 .. 1000
 extern double converge_tolerance;   // start 1e-10
 extern long converge_max_lifts;     // start 100000
+// Significant digits Converge gives C (or A and B) to, start 17: double
+// precision; above 17 the verified answer is refined in multiple precision.
+extern long converge_digits;
 
-// Adds the two fields to the Set Parameters panel.
+// Adds the three fields to the Set Parameters panel.
 void create_converge_items(QWidget *panel);
 
 // Fields -> settings.  A tolerance text that is not a positive finite
 // number (read strictly) keeps the setting, with a line in the log saying
-// so; returns false then.
+// so; returns false then.  A Digits text that is not a whole number from 1
+// to 1000 keeps the digits, with a line in the log (the tolerance's answer
+// is returned either way).
 bool accept_converge_items();
 // Settings -> fields: the tolerance as the shortest text that reads back
 // as the same number.

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "qtkit/enter_key.h"
+#include "qtkit/whole_number_field.h"
 #include "ui/commands.h"
 #include "ui/main_canvas.h"
 #include "ui/plexa_items.h"

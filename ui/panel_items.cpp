@@ -1,5 +1,7 @@
 #include "ui/panel_items.h"
 
+#include "commands/long_angle.h"
+#include "commands/z_orbit_log.h"
 #include "engine/limits.h"
 #include "engine/modal_quad_routines.h"
 #include "engine/polynomial.h"
@@ -10,13 +12,13 @@
 #include "graphics/ray_drawing.h"
 #include "graphics/z_orbit.h"
 #include "qtkit/controls.h"
+#include "qtkit/whole_number_field.h"
 #include "ui/commands.h"
 #include "ui/converge_items.h"
+#include "ui/enter_commands.h"
 #include "ui/frames.h"
 #include "ui/help_text.h"
-#include "ui/enter_commands.h"
 #include "ui/main_canvas.h"
-#include "commands/z_orbit_log.h"
 #include "ui/plexa_items.h"
 #include "ui/save_commands.h"
 #include "ui/window_procs.h"
@@ -162,10 +164,12 @@ void create_new2_panel() {
              new2_set_rb);
     on_press(make_button(p, "Set Angles", "new2_set_angles", "plexa:new2_set_angles"),
              new2_set_angles);
-    new2_num = make_numeric(p, "Numerator:    ", "new2_num", "plexa:new2_numerator",
-                            clamp_int(num, 0, kMaxAngleTerm), 0, kMaxAngleTerm);
-    new2_den = make_numeric(p, "Denominator: ", "new2_den", "plexa:new2_denominator",
-                            clamp_int(den, 0, kMaxAngleTerm), 0, kMaxAngleTerm);
+    new2_num =
+        make_whole_number(p, "Numerator:    ", "new2_num", "plexa:new2_numerator",
+                          clamp_int(num, 0, kMaxAngleTerm), 0, kMaxAngleTerm, kMaxAngleDigits);
+    new2_den =
+        make_whole_number(p, "Denominator: ", "new2_den", "plexa:new2_denominator",
+                          clamp_int(den, 0, kMaxAngleTerm), 0, kMaxAngleTerm, kMaxAngleDigits);
     new2_deg = make_numeric(p, "Degree: ", "new2_deg", "plexa:new2_degree",
                             clamp_int(d, kMinDegree, kMaxDegree), kMinDegree, kMaxDegree);
     new2_leading = make_text(p, "Leading d-ary Expansion:", "new2_leading", "plexa:new2_leading",

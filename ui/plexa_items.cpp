@@ -39,7 +39,8 @@ QDoubleSpinBox *param_depth = nullptr;
 QLineEdit *param_wepsilon = nullptr, *param_fepsilon = nullptr, *param_furad = nullptr;
 QCheckBox *param_ticks = nullptr;
 
-QSpinBox *new2_num = nullptr, *new2_den = nullptr, *new2_deg = nullptr;
+WholeNumberField *new2_num = nullptr, *new2_den = nullptr;
+QSpinBox *new2_deg = nullptr;
 QLineEdit *new2_leading = nullptr, *new2_repeating = nullptr, *new2_potential = nullptr,
           *new2_sector = nullptr;
 
@@ -70,7 +71,8 @@ void plexa_items_reset_globals() {
     param_wepsilon = param_fepsilon = param_furad = nullptr;
     param_ticks = nullptr;
     converge_items_reset_globals();
-    new2_num = new2_den = new2_deg = nullptr;
+    new2_num = new2_den = nullptr;
+    new2_deg = nullptr;
     new2_leading = new2_repeating = new2_potential = new2_sector = nullptr;
     new3_set_item = nullptr;
     new3_num1 = new3_den1 = new3_num2 = new3_den2 = nullptr;

@@ -8,6 +8,7 @@
 class QWidget;
 class QPushButton;
 class QSpinBox;
+class WholeNumberField;
 class QDoubleSpinBox;
 class QSlider;
 class QLineEdit;
@@ -55,7 +56,10 @@ extern QLineEdit *param_wepsilon, *param_fepsilon, *param_furad;
 extern QCheckBox *param_ticks;
 
 // New 2.
-extern QSpinBox *new2_num, *new2_den, *new2_deg;
+// Numerator and denominator take whole numbers of any length; their arrows
+// step them within 0 .. 6666666.
+extern WholeNumberField *new2_num, *new2_den;
+extern QSpinBox *new2_deg;
 extern QLineEdit *new2_leading, *new2_repeating, *new2_potential, *new2_sector;
 
 // New 3.
@@ -65,11 +69,11 @@ extern QLabel *new3_other_angle1, *new3_other_angle2;
 extern QLineEdit *new3_potential;
 
 // Interface state.
-extern int Nlifts;                    // count setting of Many Lifts, start 10
+extern int Nlifts;  // count setting of Many Lifts, start 10
 // New 3: whether each critical point's two angles were set by its "Set 1/3
 // or 2/3" since its fields were last edited (both true at start).
 extern bool new3_angle_valid[2];
-extern long xnum, xden;               // the extra plexa's angle, start 1/6
+extern long xnum, xden;  // the extra plexa's angle, start 1/6
 extern long num11, den11, num12, den12, num21, den21, num22, den22;
 
 // Forgets every window and control (null pointers; the widgets themselves are

@@ -2,6 +2,7 @@
 #include "tests/ui/plexa_windows_fixture.h"
 
 #include "explorer/window/k_main.h"
+#include "qtkit/whole_number_field.h"
 #include "ui/plexa_items.h"
 
 #include <QAbstractButton>

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "graphics/surface.h"
+#include "qtkit/whole_number_field.h"
 #include "tests/ui/plexa_windows_fixture.h"
 #include "ui/plexa_items.h"
 
@@ -20,6 +21,13 @@ std::string LogMark::added() const {
 }
 
 void type_into(const char *field, const QString &text) {
+    if (auto *whole = find_control<WholeNumberField>(field)) {
+        whole->selectAll();
+        QTest::keyClick(whole, Qt::Key_Delete);
+        QTest::keyClicks(whole, text);
+        ASSERT_EQ(whole->text(), text) << field;
+        return;
+    }
     auto *edit = find_control<QLineEdit>(field);
     ASSERT_NE(edit, nullptr) << field;
     edit->selectAll();
@@ -29,6 +37,10 @@ void type_into(const char *field, const QString &text) {
 }
 
 void set_number(const char *field, int value) {
+    if (auto *whole = find_control<WholeNumberField>(field)) {
+        whole->setValue(value);
+        return;
+    }
     auto *box = find_control<QSpinBox>(field);
     ASSERT_NE(box, nullptr) << field;
     box->setValue(value);
@@ -38,11 +50,18 @@ QString text_of(const char *name) {
     QWidget *w = find_widget(QString::fromUtf8(name));
     if (auto *edit = qobject_cast<QLineEdit *>(w)) return edit->text();
     if (auto *label = qobject_cast<QLabel *>(w)) return label->text();
+    if (auto *whole = qobject_cast<WholeNumberField *>(w)) return whole->text();
     ADD_FAILURE() << "no text control " << name;
     return QString();
 }
 
 int number_of(const char *name) {
+    if (auto *whole = find_control<WholeNumberField>(name)) {
+        long n = 0;
+        if (!whole->long_value(&n))
+            ADD_FAILURE() << name << " holds " << whole->text().toStdString();
+        return static_cast<int>(n);
+    }
     auto *box = find_control<QSpinBox>(name);
     if (box == nullptr) {
         ADD_FAILURE() << "no numeric field " << name;

@@ -20,12 +20,12 @@ class LogMark {
     std::size_t start_;
 };
 
-// Replaces a text field's contents by typing, as the user does.
+// Replaces a text or whole-number field's contents by typing, as the user does.
 void type_into(const char *field, const QString &text);
-// Sets a numeric field (spin box) as an edit by the user does: the field's
+// Sets a numeric field (spin box or whole-number field) as an edit by the user does: the field's
 // change signal runs.
 void set_number(const char *field, int value);
-// The text of a line edit or label found by objectName.
+// The text of a line edit, label or whole-number field found by objectName.
 QString text_of(const char *name);
 // The value of a numeric field found by objectName.
 int number_of(const char *name);

@@ -69,3 +69,81 @@ TEST_F(ConvergeButton, AClickOnTheCanvasStopsItWithTheValueSoFar) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(occurrences(added, "\nConverge: "), 1);
 }
+
+TEST_F(ConvergeButton, DigitsFieldTakesWholeNumbersFromOneToAThousand) {
+    press("param_item");
+    type_into("param_digits", "40");
+    press("lift_proc");
+    EXPECT_EQ(converge_digits, 40);
+    EXPECT_EQ(text_of("param_digits"), QString("40"));
+    for (const char *bad : {"0", "1001", "-5", "4.5", "abc", "", "100000"}) {
+        type_into("param_digits", bad);
+        LogMark mark;
+        press("lift_proc");
+        EXPECT_NE(mark.added().find("\nDigits: '" + std::string(bad) +
+                                    "' is not a whole number from 1 to 1000; the digits stay 40."),
+                  std::string::npos)
+            << mark.added();
+        EXPECT_EQ(converge_digits, 40) << bad;
+        EXPECT_EQ(text_of("param_digits"), QString("40")) << "the field shows the value in use";
+    }
+}
+
+TEST_F(ConvergeButton, FortyDigitsOfNineFiftyNinthsVerifiedByTwoPrecisions) {
+    press("new2_item");
+    set_number("new2_num", 9);
+    set_number("new2_den", 59);
+    press("new2_set_rb");
+    press("param_item");
+    type_into("param_digits", "40");
+    LogMark mark;
+    press("converge_proc");
+    const std::string added = mark.added();
+    const std::string head = "\nConverge to 40 digits: C = ";
+    const std::size_t at = added.find(head);
+    ASSERT_NE(at, std::string::npos) << added;
+    // The 40 significant digits of each part (the period-58 component is
+    // 8.5e-37 across: a double holds 17 of them).
+    EXPECT_EQ(added.substr(at + head.size(), 89),
+              "0.0327329727862908257101940647827078157328 + i "
+              "0.8583146444366686658926068318247444985572");
+    EXPECT_NE(added.find("; verified: two precisions (", at), std::string::npos) << added;
+    EXPECT_NE(added.find("agree to 40 digits, residual 1e-", at), std::string::npos) << added;
+}
+
+TEST_F(ConvergeButton, DigitsAreNeverShownForAnUnverifiedAnswer) {
+    // The cubic through the other critical point verifies no refinement.
+    start_cubic(3, 19, 24, 9, 17, 24);
+    press("param_item");
+    type_into("param_digits", "30");
+    set_number("param_maxlifts", 5);
+    LogMark mark;
+    press("converge_proc");
+    const std::string added = mark.added();
+    // Multiple precision refuses it too, for the same reason.
+    EXPECT_NE(added.find("\nConverge to 30 digits: not refined: the first critical orbit passes "
+                         "through the second critical point."),
+              std::string::npos)
+        << added;
+    EXPECT_EQ(added.find("30 digits: A ="), std::string::npos);
+}
+
+TEST_F(ConvergeButton, SaysWhenDoublePrecisionIsExhausted) {
+    // 1/(2^100 - 1): its orbit's angles are 2^-100 apart, far below what a
+    // double keeps apart, and lifting settles on C = 0.
+    press("new2_item");
+    type_into("new2_den", "1267650600228229401496703205375");
+    press("new2_set_rb");
+    ASSERT_NE(sp.big, nullptr);
+    press("param_item");
+    type_into("param_digits", "30");
+    LogMark mark;
+    press("converge_proc");
+    const std::string added = mark.added();
+    EXPECT_NE(added.find("; not verified: "), std::string::npos) << added;
+    EXPECT_NE(added.find("double precision exhausted after 0 lifts: the feet of two legs are "
+                         "closer than it keeps apart"),
+              std::string::npos)
+        << added;
+    EXPECT_NE(added.find("\nConverge to 30 digits: not refined"), std::string::npos) << added;
+}

@@ -2,6 +2,7 @@
 #include "tests/ui/plexa_windows_fixture.h"
 
 #include "explorer/window/k_main.h"
+#include "qtkit/whole_number_field.h"
 #include "ui/help_file.h"
 #include "ui/help_popup.h"
 #include "ui/helppath.h"

@@ -15,6 +15,7 @@
 #include "engine/ray.h"
 #include "graphics/canvas_state.h"
 #include "graphics/julia_routines.h"
+#include "qtkit/whole_number_field.h"
 #include "tests/ui/commands_fixture.h"
 #include "tests/ui/plexa_windows_fixture.h"
 #include "ui/plexa_items.h"
@@ -114,16 +115,21 @@ const HostileCase kCases[] = {
          EXPECT_EQ(fepsilon, 0.0);
          EXPECT_FALSE(contains(next.added(), kFillStopped));
      }},
-    {"NumericFieldsRefuseLettersAndHugeNumbers",
-     [](const LogMark &) {
-         auto *den_field = find_control<QSpinBox>("new2_den");
+    {"NumericFieldsRefuseLettersAndTakeHugeNumbersExactly",
+     [](const LogMark &log) {
+         auto *den_field = find_control<WholeNumberField>("new2_den");
          den_field->selectAll();
          QTest::keyClicks(den_field, "abc");
-         EXPECT_EQ(den_field->value(), 6);
+         EXPECT_EQ(number_of("new2_den"), 6);
          den_field->selectAll();
          QTest::keyClicks(den_field, "99999999999");
-         EXPECT_LE(den_field->value(), 6666666);
+         EXPECT_EQ(text_of("new2_den"), QString("99999999999"));
          press("new2_set_rb");
+         // 1/99999999999 has period 6158856 in base 2: refused with its
+         // reason, the angle kept.
+         EXPECT_TRUE(contains(log.added(), "longer than 100000 digits")) << log.added();
+         EXPECT_EQ(text_of("new2_repeating"), QString("Error.."));
+         EXPECT_EQ(den, 6);
          EXPECT_GT(sp.length[0], 0);
      }},
     {"ExpansionOfTwoHundredDigits",
@@ -201,18 +207,15 @@ const HostileCase kCases[] = {
          press("lift_proc");
          EXPECT_TRUE(contains(log.added(), "\nC = ")) << log.added();
      }},
-    {"PeriodFortyAngleDoesNotFitTheFields",
+    {"PeriodFortyAngleIsShownInTheFields",
      [](const LogMark &log) {
          type_into("new2_leading", "");
          type_into("new2_repeating", QString(39, QChar('0')) + "1");
          press("new2_set_angles");
          EXPECT_EQ(num, 1);
          EXPECT_EQ(den, (1L << 40) - 1);
-         EXPECT_EQ(number_of("new2_den"), 6) << "the field keeps its value";
-         EXPECT_TRUE(contains(log.added(),
-                              "\nThe angle 1/1099511627775 does not fit the Numerator and"
-                              " Denominator fields; they keep their values."))
-             << log.added();
+         EXPECT_EQ(text_of("new2_den"), QString("1099511627775")) << "the fields take it";
+         EXPECT_FALSE(contains(log.added(), "does not fit")) << log.added();
          EXPECT_EQ(sp.length[0], 41)
              << "40 orbit points and the two critical legs, one of them on the orbit";
          press("lift_proc");

@@ -157,7 +157,7 @@ TEST_F(MainCanvasMouse, PictureKeepsItsCentreWhenTheWindowIsResized) {
 TEST_F(MainCanvasMouse, EnterInAFieldRunsItsWindowsCommand) {
     press("new2_item");
     set_number("new2_den", 7);
-    QTest::keyClick(find_control<QSpinBox>("new2_den"), Qt::Key_Return);
+    QTest::keyClick(find_widget("new2_den"), Qt::Key_Return);
     EXPECT_EQ(den, 7);
     EXPECT_EQ(text_of("new2_repeating"), QString("001")) << "Set Repeating Expansion ran";
     type_into("new2_repeating", "0001");

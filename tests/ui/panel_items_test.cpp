@@ -2,6 +2,7 @@
 // and whether it can be used at start.
 #include "tests/ui/plexa_windows_fixture.h"
 
+#include "qtkit/whole_number_field.h"
 #include "ui/plexa_items.h"
 
 #include <QCheckBox>
@@ -17,7 +18,7 @@
 
 namespace {
 
-enum class Kind { Button, Toggle, Numeric, Wide, Text, Slider, Check, Message };
+enum class Kind { Button, Toggle, Numeric, Whole, Wide, Text, Slider, Check, Message };
 
 struct ControlCase {
     QWidget **panel;
@@ -54,12 +55,12 @@ const std::vector<ControlCase> &controls() {
         {&panel, "help_item", Kind::Toggle, "Help", "plexa:help", nullptr, 0, 0, true},
         {&panel, "k_item", Kind::Toggle, "1/4 Theorem", "plexa:k_button", nullptr, 0, 0, true},
         {&panel, "quit_proc", Kind::Button, "Quit", "plexa:quit", nullptr, 0, 0, true},
-        {&panel, "save_picture_proc", Kind::Button, "Save Picture...", "plexa:save_picture", nullptr,
-         0, 0, true},
-        {&panel, "save_session_proc", Kind::Button, "Save Session...", "plexa:save_session", nullptr,
-         0, 0, true},
-        {&panel, "open_session_proc", Kind::Button, "Open Session...", "plexa:open_session", nullptr,
-         0, 0, true},
+        {&panel, "save_picture_proc", Kind::Button, "Save Picture...", "plexa:save_picture",
+         nullptr, 0, 0, true},
+        {&panel, "save_session_proc", Kind::Button, "Save Session...", "plexa:save_session",
+         nullptr, 0, 0, true},
+        {&panel, "open_session_proc", Kind::Button, "Open Session...", "plexa:open_session",
+         nullptr, 0, 0, true},
         {&panel, "redraw_proc", Kind::Button, "Redraw", "plexa:redraw", nullptr, 0, 0, true},
         {&panel, "home_proc", Kind::Button, "Home", "plexa:home", nullptr, 0, 0, true},
 
@@ -95,14 +96,16 @@ const std::vector<ControlCase> &controls() {
          "1e-10", 0, 0, true},
         {&param_panel, "param_maxlifts", Kind::Numeric, "Max Lifts:", "plexa:param_maxlifts",
          "100000", 1, 1000000, true},
+        {&param_panel, "param_digits", Kind::Text, "Digits:", "plexa:param_digits", "17", 0, 0,
+         true},
 
         {&new2_panel, "new2_set_rb", Kind::Button, "Set Repeating Expansion", "plexa:new2_set_rb",
          nullptr, 0, 0, true},
         {&new2_panel, "new2_set_angles", Kind::Button, "Set Angles", "plexa:new2_set_angles",
          nullptr, 0, 0, true},
-        {&new2_panel, "new2_num", Kind::Numeric, "Numerator:    ", "plexa:new2_numerator", "1", 0,
+        {&new2_panel, "new2_num", Kind::Whole, "Numerator:    ", "plexa:new2_numerator", "1", 0,
          6666666, true},
-        {&new2_panel, "new2_den", Kind::Numeric, "Denominator: ", "plexa:new2_denominator", "6", 0,
+        {&new2_panel, "new2_den", Kind::Whole, "Denominator: ", "plexa:new2_denominator", "6", 0,
          6666666, true},
         {&new2_panel, "new2_deg", Kind::Numeric, "Degree: ", "plexa:new2_degree", "2", 2, 1000,
          true},
@@ -151,12 +154,12 @@ const std::vector<ControlCase> &controls() {
          true},
         {&mate_panel, "mating_pullbacks_proc", Kind::Button, "Many Pullbacks",
          "plexa:mate_pullbacks", nullptr, 0, 0, true},
-        {&mate_panel, "mating_julia_proc", Kind::Button, "Julia Set", "plexa:mate_julia", nullptr, 0,
-         0, true},
+        {&mate_panel, "mating_julia_proc", Kind::Button, "Julia Set", "plexa:mate_julia", nullptr,
+         0, 0, true},
         {&mate_panel, "mating_basins_proc", Kind::Button, "Basins", "plexa:mate_basins", nullptr, 0,
          0, true},
-        {&mate_panel, "mate_from_infinity", Kind::Check, "View from \xe2\x88\x9e:",
-         "plexa:mate_from_infinity", "0", 0, 0, true},
+        {&mate_panel, "mate_from_infinity", Kind::Check,
+         "View from \xe2\x88\x9e:", "plexa:mate_from_infinity", "0", 0, 0, true},
         {&mate_panel, "mate_status", Kind::Message, "Enter two angles and press Mate.",
          "plexa:mate_status", nullptr, 0, 0, true},
     };
@@ -225,6 +228,11 @@ TEST_F(ControlsTest, EveryControlHasItsKindLabelHelpKeyStartAndBounds) {
                     EXPECT_EQ(QString::number(s->value()).toStdString(), c.start);
                     EXPECT_EQ(s->minimum(), c.min);
                     EXPECT_EQ(s->maximum(), c.max);
+                } else if (auto *wn = qobject_cast<WholeNumberField *>(w)) {
+                    ASSERT_EQ(c.kind, Kind::Whole);
+                    EXPECT_EQ(wn->text().toStdString(), c.start);
+                    EXPECT_EQ(wn->minimum(), c.min);
+                    EXPECT_EQ(wn->maximum(), c.max);
                 } else if (auto *ds = qobject_cast<QDoubleSpinBox *>(w)) {
                     ASSERT_EQ(c.kind, Kind::Wide);
                     EXPECT_EQ(ds->text().toStdString(), c.start);
@@ -271,8 +279,8 @@ TEST_F(ControlsTest, FieldsKeepTheirValuesWithinBounds) {
         int high;
     };
     const Bound bounds[] = {
-        {&new2_den, 0, 6666666}, {&new3_den1, 1, 6666666}, {&new3_den2, 1, 6666666},
-        {&new2_deg, 2, 1000},    {&param_Nlifts, 1, 100},  {&xplexa_den, 0, 6666666},
+        {&new3_den1, 1, 6666666}, {&new3_den2, 1, 6666666},  {&new2_deg, 2, 1000},
+        {&param_Nlifts, 1, 100},  {&xplexa_den, 0, 6666666},
     };
     for (const Bound &b : bounds) {
         QSpinBox *s = *b.field;
@@ -281,6 +289,17 @@ TEST_F(ControlsTest, FieldsKeepTheirValuesWithinBounds) {
         EXPECT_EQ(s->value(), b.low);
         s->setValue(b.high + 1);
         EXPECT_EQ(s->value(), b.high);
+    }
+    // The whole-number fields step within the same bounds and keep a
+    // typed number beyond them.
+    for (WholeNumberField *f : {new2_num, new2_den}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        f->setValue(0);
+        f->stepBy(-1);
+        EXPECT_EQ(f->text().toStdString(), "0");
+        f->setValue(6666666);
+        f->stepBy(1);
+        EXPECT_EQ(f->text().toStdString(), "6666666");
     }
     param_depth->setValue(2e10);
     EXPECT_EQ(param_depth->value(), 1e10);
