@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
           nlohmann-json3-dev zlib1g-dev libgmp-dev libmpfr-dev libmpc-dev ghostscript xvfb
-          xauth x11-utils xdotool)
+          xauth x11-utils xdotool imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
