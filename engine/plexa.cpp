@@ -1,5 +1,7 @@
 #include "engine/plexa.h"
 
+#include <cmath>
+
 #include <cstring>
 
 #include "engine/big_fraction.h"
@@ -174,9 +176,13 @@ ray *make_initial_leg(long num, long den) {
         report_out_of_memory();
         return nullptr;
     }
+    // Every node lies on the one ray of angle theta: its cosine and sine are
+    // formed once (polar's products r cos, r sin, so the same doubles).
+    const double cosine = std::cos(theta), sine = std::sin(theta);
     int i = 0;
     for (node *n = leg->ray; n != nullptr; n = n->next, ++i) {
-        n->node = polar(1.0 + (i / 30.0) * 999.0, theta);
+        const double r = 1.0 + (i / 30.0) * 999.0;
+        n->node = {r * cosine, r * sine};
     }
     return leg;
 }
@@ -280,7 +286,9 @@ void free_plexa(plexa *p) {
     // Slots beyond an orbit's length and pivot copies not made are null (see
     // plexa_init), so every non-null pointer is a leg this plexa owns.
     for (int k = 0; k < 2; ++k) {
+        // Most of the kMaxOrbit slots are empty: test before calling.
         for (int i = 0; i < kMaxOrbit; ++i) {
+            if (p->rays[k][i] == nullptr) continue;
             free_ray(p->rays[k][i]);
             p->rays[k][i] = nullptr;
         }
