@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include "commands/cubic_angles.h"
+#include "commands/file_report.h"
 #include "commands/julia.h"
 #include "commands/picture_parameters.h"
 #include "commands/session.h"
@@ -39,19 +40,6 @@ const QString kPictureFilter = QStringLiteral(
 const QString kSessionFilter = QStringLiteral("Plexas sessions (*.plexas)");
 const QString kOpenFilter =
     QStringLiteral("Sessions and pictures (*.plexas *.png *.svg *.pdf *.ps *.eps);;All files (*)");
-
-std::string full_path(const std::string &path) {
-    return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
-}
-
-bool report(const char *what, const std::string &path, const FileOutcome &outcome) {
-    if (outcome.ok)
-        goingson_printf("\n%s: written to %s", what, full_path(path).c_str());
-    else
-        goingson_printf("\n%s: could not write \"%s\": %s", what, full_path(path).c_str(),
-                        outcome.reason.c_str());
-    return outcome.ok;
-}
 
 std::vector<uint32_t> canvas_colors() {
     std::vector<uint32_t> colors(256);
@@ -96,23 +84,21 @@ bool save_main_picture(const std::string &path) {
     if (pw == nullptr) return false;
     PictureSource source{pw, pw->display_list(), canvas_colors(), main_canvas_page(pw->width())};
     BusyPointer busy;
-    return report("Save Picture", path,
-                  save_picture(path, source, picture_parameters_text(PictureCanvas::kMain)));
+    return report_file_outcome(
+        "Save Picture", path,
+        save_picture(path, source, picture_parameters_text(PictureCanvas::kMain)));
 }
 
 bool save_session_file(const std::string &path) {
-    return report("Save Session", path, save_session(path));
+    return report_file_outcome("Save Session", path, save_session(path));
 }
 
 bool open_session_file(const std::string &path) {
     std::string text, why;
     Session session;
-    if (!read_picture_parameters(path, text, why) || !parse_session(text, session, why)) {
-        goingson_printf("\nOpen Session: \"%s\" not opened: %s; nothing changed.",
-                        full_path(path).c_str(), why.c_str());
-        return false;
-    }
-    goingson_printf("\nOpen Session: %s", full_path(path).c_str());
+    const bool opened =
+        read_picture_parameters(path, text, why) && parse_session(text, session, why);
+    if (!report_session_open(path, opened, why)) return false;
     {
         BusyPointer busy;
         const SessionOutcome outcome = apply_session(session);

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "commands/file_report.h"
 #include "commands/picture_parameters.h"
-#include "engine/goingson.h"
 #include "explorer/window/explorer_canvas.h"
 #include "explorer/window/k_driver.h"
 #include "graphics/display_list_ps.h"
@@ -28,14 +28,7 @@ bool save_explorer_picture(const std::string &path) {
         BusyPointer busy;
         outcome = save_picture(path, source, picture_parameters_text(PictureCanvas::kExplorer));
     }
-    const std::string full =
-        QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
-    if (outcome.ok)
-        goingson_printf("\nSave Picture: written to %s", full.c_str());
-    else
-        goingson_printf("\nSave Picture: could not write \"%s\": %s", full.c_str(),
-                        outcome.reason.c_str());
-    return outcome.ok;
+    return report_file_outcome("Save Picture", path, outcome);
 }
 
 void explorer_save_proc() {
