@@ -3,13 +3,10 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
-#include "engine/goingson.h"
+#include "commands/converge_settings.h"
 #include "engine/limits.h"
-#include "engine/refine_digits.h"
 #include "engine/strict_number.h"
 #include "qtkit/controls.h"
 #include "qtkit/quiet_set.h"
@@ -17,35 +14,13 @@
 QLineEdit *param_tolerance = nullptr;
 QSpinBox *param_maxlifts = nullptr;
 QLineEdit *param_digits = nullptr;
-double converge_tolerance = 1e-10;
-long converge_max_lifts = 100000;
-long converge_digits = kDoubleDigits;
 
 namespace {
 
-bool read_tolerance(const QString &text, double &value) {
-    const std::string typed = text.trimmed().toStdString();
-    return parse_strict_real(typed.c_str(), value) && value > 0 && std::isfinite(value);
-}
-
-QString quoted(const QString &text) {
-    QString shown = text.trimmed();
-    if (shown.size() > 40) shown = shown.left(40) + "...";
-    return shown;
-}
-
-void accept_digits() {
-    const std::string typed = param_digits->text().trimmed().toStdString();
-    long v = 0;
-    if (parse_strict_whole(typed.c_str(), kMinDigits, kMaxDigits, v)) {
-        converge_digits = v;
-        return;
-    }
-    const std::string line = "\nDigits: '" + quoted(param_digits->text()).toStdString() +
-                             "' is not a whole number from " + std::to_string(kMinDigits) + " to " +
-                             std::to_string(kMaxDigits) + "; the digits stay " +
-                             std::to_string(converge_digits) + ".";
-    goingson_append(line.c_str());
+// A field's text as the settings read it: blanks at either end are the
+// field's, not the number's.
+std::string typed(const QLineEdit *field) {
+    return field->text().trimmed().toStdString();
 }
 
 }  // namespace
@@ -61,24 +36,14 @@ void create_converge_items(QWidget *panel) {
 }
 
 bool converge_tolerance_typed_ok() {
-    double v = 0;
-    return param_tolerance == nullptr || read_tolerance(param_tolerance->text(), v);
+    return param_tolerance == nullptr || tolerance_text_ok(typed(param_tolerance));
 }
 
 bool accept_converge_items() {
     if (param_tolerance == nullptr) return true;
     converge_max_lifts = param_maxlifts->value();
-    accept_digits();
-    double v = 0;
-    if (read_tolerance(param_tolerance->text(), v)) {
-        converge_tolerance = v;
-        return true;
-    }
-    const std::string line = "\nTolerance: '" + quoted(param_tolerance->text()).toStdString() +
-                             "' is not a positive number; the tolerance stays " +
-                             shortest_real_text(converge_tolerance) + ".";
-    goingson_append(line.c_str());
-    return false;
+    accept_digits_text(typed(param_digits));
+    return accept_tolerance_text(typed(param_tolerance));
 }
 
 void show_converge_items() {
@@ -92,7 +57,5 @@ void converge_items_reset_globals() {
     param_tolerance = nullptr;
     param_maxlifts = nullptr;
     param_digits = nullptr;
-    converge_digits = kDoubleDigits;
-    converge_tolerance = 1e-10;
-    converge_max_lifts = 100000;
+    converge_settings_reset_globals();
 }

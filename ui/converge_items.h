@@ -1,7 +1,10 @@
-// The Converge settings of the Set Parameters window: "Tolerance:" and
-// "Max Lifts:", their fields and the settings behind them.
+// The Converge fields of the Set Parameters window: "Tolerance:", "Max
+// Lifts:" and "Digits:"; the settings behind them are
+// commands/converge_settings.h's.
 #ifndef PLEXAS_UI_CONVERGE_ITEMS_H
 #define PLEXAS_UI_CONVERGE_ITEMS_H
+
+#include "commands/converge_settings.h"
 
 class QWidget;
 class QLineEdit;
@@ -10,11 +13,6 @@ class QSpinBox;
 extern QLineEdit *param_tolerance;  // "Tolerance:", a positive number
 extern QSpinBox *param_maxlifts;    // "Max Lifts:", 1 .. kMaxLiftCount
 extern QLineEdit *param_digits;     // "Digits:", a whole number 1 .. 1000
-extern double converge_tolerance;   // start 1e-10
-extern long converge_max_lifts;     // start 100000
-// Significant digits Converge gives C (or A and B) to, start 17: double
-// precision; above 17 the verified answer is refined in multiple precision.
-extern long converge_digits;
 
 // Adds the three fields to the Set Parameters panel.
 void create_converge_items(QWidget *panel);
