@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "commands/mating_text.h"
+#include "engine/goingson.h"
 #include "graphics/canvas_state.h"
 #include "graphics/julia_routines.h"
 
@@ -59,4 +61,14 @@ bool draw_mating_julia(const QuadraticMap &m, bool from_infinity, long max_point
 JuliaPicture mating_julia_picture(const QuadraticMap &m, const std::string &path, double depth) {
     return spooled_julia_picture(
         path, depth, [&m] { return draw_mating_julia(m, false, kJuliaBatchPointLimit); });
+}
+
+bool julia_set_of_mating(const MatingResult &r, bool from_infinity) {
+    if (!mating_has_map(r)) {
+        goingson_append("\nJulia Set: the mating gives no map to draw.");
+        return false;
+    }
+    HilightedRay = -1;
+    draw_mating_julia(r.map, from_infinity);
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands/julia.h"
+#include "mating/mate.h"
 #include "mating/quadratic_map.h"
 
 // The spherical derivative |R'(z)| (1 + |z|^2) / (1 + |R(z)|^2) at z, in
@@ -25,6 +26,11 @@ double spherical_derivative(const QuadraticMap &m, SpherePoint z);
 // julia_routines.h.  max_points as julia_draw_with (<= 0: no limit); true
 // unless that limit ended the drawing.
 bool draw_mating_julia(const QuadraticMap &m, bool from_infinity, long max_points = 0);
+
+// The Matings window's "Julia Set": with a map of r (mating_has_map), forgets
+// the Mark Orbit highlight (HilightedRay = -1) and draws J(R) as above; with
+// none, the log says "Julia Set: the mating gives no map to draw." and false.
+bool julia_set_of_mating(const MatingResult &r, bool from_infinity);
 
 // The picture with no display (plexa-batch): J(R) at depth `depth` spooled
 // to `path` as julia_picture spools the polynomial's (spooled_julia_picture),

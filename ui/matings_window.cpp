@@ -94,13 +94,11 @@ void mating_pullbacks_proc() {
 void mating_julia_proc() {
     take_parameters();
     const MatingResult &r = current_mating();
-    if (!mating_has_map(r)) {
-        goingson_append("\nJulia Set: the mating gives no map to draw.");
+    show_status("Julia set of R; click to stop");
+    if (!julia_set_of_mating(r, mate_from_infinity->isChecked())) {
+        show_status("Julia set of R: no map");
         return;
     }
-    HilightedRay = -1;
-    show_status("Julia set of R; click to stop");
-    draw_mating_julia(r.map, mate_from_infinity->isChecked());
     show_status(Jfinished ? "Julia set of R: stopped" : "Julia set of R: done");
     show_julia_outcome("Julia set of R");
 }

@@ -101,3 +101,20 @@ TEST_F(MatingJulia, PictureGoesToTheSpoolOnlyWhenTheFileOpens) {
     EXPECT_FALSE(bad.written);
     EXPECT_FALSE(bad.reason.empty());
 }
+
+TEST_F(MatingJulia, TheWindowsCommandDrawsOnlyAMap) {
+    MatingResult refused = mate_command({1, 7, 6, 7});  // conjugate limbs
+    ASSERT_EQ(refused.status, MatingStatus::not_matable);
+    goingson_reset();
+    HilightedRay = 2;
+    EXPECT_FALSE(julia_set_of_mating(refused, false));
+    EXPECT_EQ(goingson_memory(), "\nJulia Set: the mating gives no map to draw.");
+    EXPECT_EQ(julia_points_visited, 0);
+    EXPECT_EQ(HilightedRay, 2) << "nothing drawn, nothing forgotten";
+
+    MatingResult r = mate_command({1, 7, 1, 3});
+    julia_depth = 100;
+    EXPECT_TRUE(julia_set_of_mating(r, false));
+    EXPECT_GT(julia_points_visited, 100);
+    EXPECT_EQ(HilightedRay, -1);
+}
