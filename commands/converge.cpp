@@ -65,7 +65,8 @@ std::string orbit_text(const Refinement &f, bool cubic) {
 }  // namespace
 
 std::string exhausted_text(const ConvergeResult &r) {
-    if (r.exhausted_after < 0 || r.verdict == ConvergeVerdict::Verified) return "";
+    if (r.exhausted_after < 0 || (r.verdict == ConvergeVerdict::Verified && !r.from_last_good))
+        return "";
     return "double precision exhausted after " + lifts_text(r.exhausted_after);
 }
 
@@ -95,9 +96,10 @@ std::string converge_result_line(const ConvergeResult &r, bool cubic) {
     std::string line = "\nConverge: ";
     line += cubic ? coefficient("A", r.A) + ", " + coefficient("B", r.B) : coefficient("C", r.C);
     if (r.verdict == ConvergeVerdict::Verified) {
-        line += "; verified: refined after " + lifts_text(r.verified_after) + ", residual " +
-                short_number(r.refinement.residual) + ", " + orbit_text(r.refinement, cubic) +
-                ", each leg lands on its own point";
+        line += "; verified: refined after " + lifts_text(r.verified_after) +
+                (r.from_last_good ? " (the last good lift: " + exhausted_text(r) + ")" : "") +
+                ", residual " + short_number(r.refinement.residual) + ", " +
+                orbit_text(r.refinement, cubic) + ", each leg lands on its own point";
     } else {
         // The engine's reason is "Not refined: why."; the line keeps the why.
         const std::size_t colon = r.reason.find(": ");

@@ -41,7 +41,8 @@ std::string converge_result_line(const ConvergeResult &r, bool cubic);
 
 // "double precision exhausted after K lifts" when lifting brought the feet
 // of two legs closer than double precision keeps apart and no refinement
-// verified; "" otherwise.
+// verified, or the one verified was made from the legs before that lift;
+// "" otherwise.
 std::string exhausted_text(const ConvergeResult &r);
 
 // The verdict's name as plexa-batch's JSON gives it ("verified", ...).

@@ -3,6 +3,7 @@
 #ifndef PLEXAS_COMMANDS_CUBIC_ANGLES_H
 #define PLEXAS_COMMANDS_CUBIC_ANGLES_H
 
+#include "engine/big_fraction.h"
 #include "engine/fraction.h"
 
 // One critical point's two angles over their common denominator, the least
@@ -36,5 +37,20 @@ struct CriticalPoint {
     Fraction other;
 };
 CriticalPoint toggle_other_angle(long n, long m, Fraction other);
+
+// set_cubic_angles for angles of any size (denominators above 0): the log
+// line gives the four angles' exact terms, sp is built with exact orbits
+// (build_plexa_big), and cubic_angles_built takes the four angles only when
+// all fit in a long.  False for a denominator not above 0 (nothing built or
+// logged) or after "ORBIT TOO LONG".
+bool set_cubic_angles_big(const BigFraction angles[4]);
+
+// toggle_other_angle for an angle (a denominator below 1 taken as 1) and an
+// other angle of any size.
+struct BigCriticalPoint {
+    BigFraction theta;
+    BigFraction other;
+};
+BigCriticalPoint toggle_other_angle_big(const BigFraction &angle, const BigFraction &other);
 
 #endif

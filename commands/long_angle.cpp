@@ -34,15 +34,24 @@ LongAngle take_angle(const BigFraction &theta, long deg) {
 
 }  // namespace
 
-LongAngle take_long_fraction(const std::string &num_text, const std::string &den_text, long deg) {
-    BigFraction f;
-    if (!parse_big_integer(num_text, &f.num, kMaxAngleDigits) ||
-        !parse_big_integer(den_text, &f.den, kMaxAngleDigits))
-        return refuse("\nNumerator and Denominator must be whole numbers of at most " +
-                      std::to_string(kMaxAngleDigits) + " digits; the angle is not changed.");
-    return take_angle(f, deg);
+bool parse_angle_terms(const std::string &num_text, const std::string &den_text, BigFraction *out,
+                       std::string *line) {
+    if (parse_big_integer(num_text, &out->num, kMaxAngleDigits) &&
+        parse_big_integer(den_text, &out->den, kMaxAngleDigits))
+        return true;
+    const LongAngle r =
+        refuse("\nNumerator and Denominator must be whole numbers of at most " +
+               std::to_string(kMaxAngleDigits) + " digits; the angle is not changed.");
+    if (line != nullptr) *line = r.message;
+    return false;
 }
 
+LongAngle take_long_fraction(const std::string &num_text, const std::string &den_text, long deg) {
+    BigFraction f;
+    LongAngle refused;
+    if (!parse_angle_terms(num_text, den_text, &f, &refused.message)) return refused;
+    return take_angle(f, deg);
+}
 LongAngle take_long_expansion(const BigExpansion &digits, long deg) {
     BigFraction f;
     if (digits.leading.size() + digits.repeating.size() > kMaxLongExpansion ||

@@ -24,6 +24,14 @@ struct LongAngle {
     bool legs = false;   // the plexa was built with legs
 };
 
+// The numerator and denominator texts of an angle-entry window as exact
+// integers (decimal, up to kMaxAngleDigits digits each).  False for any
+// other text, after writing "Numerator and Denominator must be whole numbers
+// of at most N digits; the angle is not changed." to the log (and into
+// *line when given); *out is then unspecified.
+bool parse_angle_terms(const std::string &num_text, const std::string &den_text, BigFraction *out,
+                       std::string *line = nullptr);
+
 // "Set Repeating Expansion" for numerator and denominator texts (decimal
 // integers of up to kMaxAngleDigits digits) in degree deg: theta modulo 1
 // in lowest terms, its expansion of at most kMaxLongExpansion digits and its

@@ -5,6 +5,7 @@
 
 #include "engine/critical_portrait.h"
 #include "engine/feet_separation.h"
+#include "engine/leg_snapshot.h"
 #include "engine/orbit_relations.h"
 #include "engine/plexa.h"
 #include "engine/polynomial.h"
@@ -67,6 +68,10 @@ ConvergeResult converge_plexa(const ConvergeSettings &settings, ConvergeCallback
         r.reason = "The tolerance must be a positive number.";
         return r;
     }
+    if (!(settings.separation_floor >= 0.0) || !std::isfinite(settings.separation_floor)) {
+        r.reason = "The separation floor must be a number of 0 or more.";
+        return r;
+    }
     if (settings.max_lifts < 1) {
         r.reason = "The lift limit must be at least 1.";
         return r;
@@ -98,8 +103,20 @@ ConvergeResult converge_plexa(const ConvergeSettings &settings, ConvergeCallback
         r.verified_after = r.lifts;
         return true;
     };
+    // The legs after the last lift before the feet check tripped.
+    LegSnapshot last_good;
+    auto exhausted = [&]() { return closest_feet_relative(&sp) < settings.separation_floor; };
+    auto try_last_good = [&]() {
+        if (!last_good.held() || last_good.lifts() == last_try) return false;
+        ++r.tries;
+        r.refinement = refine_plexa(last_good.legs());
+        if (!r.refinement.verified) return false;
+        r.verified_after = last_good.lifts();
+        r.from_last_good = true;
+        return true;
+    };
     bool verified = false;
-    if (double_precision_exhausted(&sp)) r.exhausted_after = 0;
+    if (exhausted()) r.exhausted_after = 0;
     for (;;) {
         if (settings.refine && r.lifts >= next_try) {
             next_try = next_try == 0 ? 1 : 2 * next_try;
@@ -114,15 +131,22 @@ ConvergeResult converge_plexa(const ConvergeSettings &settings, ConvergeCallback
             r.verdict = ConvergeVerdict::LiftLimit;
             break;
         }
+        // A copy that fails (memory) only loses the chance to go back.
+        if (settings.refine && r.exhausted_after < 0) last_good.take(&sp, r.lifts);
         Coefficients before = current(orbits);
         lift_and_read_off();
         ++r.lifts;
         r.last_change = change_between(before, current(orbits));
         history.add(r.last_change);
-        if (r.exhausted_after < 0 && double_precision_exhausted(&sp)) r.exhausted_after = r.lifts;
+        const bool tripped = r.exhausted_after < 0 && exhausted();
+        if (tripped) r.exhausted_after = r.lifts;
         if (progress != nullptr && !progress({r.lifts, r.last_change}, context)) {
             r.verdict = ConvergeVerdict::Stopped;
             break;
+        }
+        if (tripped) {
+            if ((verified = try_last_good())) break;
+            last_good.release();
         }
     }
     // Lifting ended without a verified answer: one last try on the legs as
@@ -137,7 +161,10 @@ ConvergeResult converge_plexa(const ConvergeSettings &settings, ConvergeCallback
         r.verdict = ConvergeVerdict::Verified;
         take_refinement(&r, orbits);
         r.error_bound = r.refinement.error_estimate;
-        r.reason = sentence("Refined after %.0f lifts and verified (residual %.2g).",
+        r.reason = sentence(r.from_last_good
+                                ? "Refined after %.0f lifts, the last before double precision "
+                                  "was exhausted, and verified (residual %.2g)."
+                                : "Refined after %.0f lifts and verified (residual %.2g).",
                             static_cast<double>(r.verified_after), r.refinement.residual);
     }
     if (!verified) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/complex.h"
+#include "engine/feet_separation.h"
 #include "engine/refine.h"
 
 struct ConvergeSettings {
@@ -15,6 +16,10 @@ struct ConvergeSettings {
     bool refine = true;        // try refinement on the way
     long first_try = 0;        // lifts before the first try; later tries come
                                // at doubling counts (1, 2, 4, 8, ... from 0)
+    double separation_floor =
+        kDoubleSeparationFloor;  // feet of different
+                                 // legs closer than this (closest_feet_relative)
+                                 // mean double precision is exhausted
 };
 
 // What the progress callback is told after each lift.
@@ -46,14 +51,17 @@ struct ConvergeResult {
                                // for r >= 1 or unknown; verified: Newton's
                                // last correction
     bool chords_cross = false;
-    int tries = 0;              // refinements tried
-    long verified_after = -1;   // lifts made before the verified try
-    long exhausted_after = -1;  // lifts made when the feet of two legs first
-                                // came closer than double precision keeps
-                                // apart (double_precision_exhausted); -1 never
-    Refinement refinement;      // the last refinement tried
-    complex C = {0, 0};         // the result: refined when verified,
-    complex A = {0, 0};         // otherwise as last read off
+    int tries = 0;                // refinements tried
+    long verified_after = -1;     // lifts made before the verified try
+    long exhausted_after = -1;    // lifts made when the feet of two legs first
+                                  // came closer than double precision keeps
+                                  // apart (separation_floor); -1 never
+    bool from_last_good = false;  // the verified refinement was made from the
+                                  // legs after verified_after lifts, the last
+                                  // lift before exhausted_after
+    Refinement refinement;        // the last refinement tried
+    complex C = {0, 0};           // the result: refined when verified,
+    complex A = {0, 0};           // otherwise as last read off
     complex B = {0, 0};
 };
 
@@ -64,6 +72,14 @@ struct ConvergeResult {
 // number, a lift limit below 1, or a plexa without legs: verdict Refused,
 // nothing changed.  A cubic whose critical chords cross: ChordsCross at
 // once, nothing lifted, never refined.  `progress` may be null.
+//
+// Double precision exhausted: until the feet check trips, a copy of sp's
+// legs is kept before every lift (LegSnapshot; one copy of the nodes per
+// lift, far less than the lift itself).  When it trips after K > 0 lifts,
+// the legs after K - 1 lifts are refined (unless that very try was made
+// already); a verified refinement ends the work (from_last_good, verified
+// after K - 1), a refused one is dropped with the copy and lifting goes on.
+// Only a verified refinement is ever taken.
 ConvergeResult converge_plexa(const ConvergeSettings &settings, ConvergeCallback progress,
                               void *context);
 

@@ -42,23 +42,39 @@ void show_unicritical_plexa() {
 
 }  // namespace
 
-void xplexa_set_angles() {
-    const Fraction angle = set_extra_plexa(xplexa_num->value(), xplexa_den->value());
-    xnum = angle.num;
-    xden = angle.den;
-    set_quietly(xplexa_num, xnum);
-    set_quietly(xplexa_den, xden);
-    xplexa_lift_item->setEnabled(true);
-    // Drawn over the current picture: the canvas is not cleared.
-    for (long i = 0; i < sp1.length[0]; ++i) draw_ray(sp1.rays[0][i], XCen, YCen, scale);
-}
-
 namespace {
 
 // True when the field holds a number within its arrows' range, today's
 // range of the 64-bit commands; *n is that number.
 bool in_arrow_range(const WholeNumberField *field, long *n) {
     return field->long_value(n) && *n >= field->minimum() && *n <= field->maximum();
+}
+
+// The extra plexa's angle read from the fields: the 64-bit command for
+// numbers within the arrows' range, else exactly.  False (the log says
+// why) for text that is no whole number.
+bool take_extra_angle() {
+    long n = 0, m = 0;
+    if (in_arrow_range(xplexa_num, &n) && in_arrow_range(xplexa_den, &m)) {
+        const Fraction angle = set_extra_plexa(n, m);
+        xnum = angle.num;
+        xden = angle.den;
+        xangle.num = xnum;
+        xangle.den = xden;
+        set_quietly(xplexa_num, xnum);
+        set_quietly(xplexa_den, xden);
+        return true;
+    }
+    if (!set_extra_plexa_big(xplexa_num->text().toStdString(), xplexa_den->text().toStdString(),
+                             &xangle))
+        return false;
+    if (big_fits_long(xangle)) {
+        xnum = mpz_get_si(xangle.num.get_mpz_t());
+        xden = mpz_get_si(xangle.den.get_mpz_t());
+    }
+    set_quietly_digits(xplexa_num, QString::fromStdString(xangle.num.get_str()));
+    set_quietly_digits(xplexa_den, QString::fromStdString(xangle.den.get_str()));
+    return true;
 }
 
 QString digits_text(const std::vector<long> &digits) {
@@ -98,6 +114,13 @@ void new2_take_long_fraction() {
 }
 
 }  // namespace
+
+void xplexa_set_angles() {
+    if (!take_extra_angle()) return;
+    xplexa_lift_item->setEnabled(true);
+    // Drawn over the current picture: the canvas is not cleared.
+    for (long i = 0; i < sp1.length[0]; ++i) draw_ray(sp1.rays[0][i], XCen, YCen, scale);
+}
 
 void new2_set_rb() {
     long n = 0, m = 0;

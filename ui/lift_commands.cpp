@@ -71,7 +71,7 @@ void xlift_proc() {
     {
         BusyPointer busy;
         CNumericLocale c_numbers;
-        lift_extra_plexa({xnum, xden});
+        lift_extra_plexa(xangle);
         clear_proc();
         for (long i = 0; i < sp1.length[0] && sp1.Num_Crit_Pts >= 1; ++i)
             draw_ray(sp1.rays[0][i], XCen, YCen, scale);

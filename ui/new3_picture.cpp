@@ -26,9 +26,12 @@ void segment(Surface *surface, double a, double b) {
     surface->vector(p.x, p.y, q.x, q.y, kRopCopy, 1);
 }
 
-// An angle num/den in turns as radians, in the order num x 2pi / den.
-double radians(long n, long m) {
-    return static_cast<double>(n) * kTwoPi / static_cast<double>(m);
+// An angle num/den in turns as radians, in the order num x 2pi / den; an
+// angle beyond a long as its nearest double in turns times 2pi.
+double radians(const BigFraction &a) {
+    if (!big_fits_long(a)) return big_turn(a.num, a.den) * kTwoPi;
+    return static_cast<double>(mpz_get_si(a.num.get_mpz_t())) * kTwoPi /
+           static_cast<double>(mpz_get_si(a.den.get_mpz_t()));
 }
 
 }  // namespace
@@ -37,6 +40,6 @@ void draw_critical_angle_picture(Surface *surface) {
     if (surface == nullptr) return;
     surface->rop(0, 0, kNew3PictureSide, kNew3PictureSide, kRopCopy, 0);
     for (int k = 0; k < 100; ++k) segment(surface, kTwoPi * k / 100, kTwoPi * (k + 1) / 100);
-    segment(surface, radians(num11, den11), radians(num12, den12));
-    segment(surface, radians(num21, den21), radians(num22, den22));
+    segment(surface, radians(new3_angles[0]), radians(new3_angles[1]));
+    segment(surface, radians(new3_angles[2]), radians(new3_angles[3]));
 }

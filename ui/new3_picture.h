@@ -15,8 +15,8 @@ constexpr int kNew3PictureSide = 500;
 // Draws the circle as 100 straight segments and the chords num11/den11 to
 // num12/den12 and num21/den21 to num22/den22 (angles in turns, counted
 // counter-clockwise from the right), all copied in colour 1 over a cleared
-// background.  Reads num11 .. den22 (plexa_items.h); a null surface draws
-// nothing.
+// background.  Reads new3_angles, the same angles exactly (plexa_items.h);
+// a null surface draws nothing.
 void draw_critical_angle_picture(Surface *surface);
 
 #endif

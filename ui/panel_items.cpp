@@ -125,10 +125,12 @@ void create_xplexa_panel() {
     QWidget *p = xplexa_panel;
     on_press(make_button(p, "Set Angles", "xplexa_set_angles", "plexa:xplexa_set_angles"),
              xplexa_set_angles);
-    xplexa_num = make_numeric(p, "Numerator:    ", "xplexa_num", "plexa:xplexa_numerator",
-                              clamp_int(xnum, 0, kMaxAngleTerm), 0, kMaxAngleTerm);
-    xplexa_den = make_numeric(p, "Denominator: ", "xplexa_den", "plexa:xplexa_denominator",
-                              clamp_int(xden, 0, kMaxAngleTerm), 0, kMaxAngleTerm);
+    xplexa_num =
+        make_whole_number(p, "Numerator:    ", "xplexa_num", "plexa:xplexa_numerator",
+                          clamp_int(xnum, 0, kMaxAngleTerm), 0, kMaxAngleTerm, kMaxAngleDigits);
+    xplexa_den =
+        make_whole_number(p, "Denominator: ", "xplexa_den", "plexa:xplexa_denominator",
+                          clamp_int(xden, 0, kMaxAngleTerm), 0, kMaxAngleTerm, kMaxAngleDigits);
     on_press(make_button(p, "Reset Z", "Z_reset_proc", "plexa:xplexa_Z_reset"), Z_reset_proc);
     on_press(make_button(p, "Iterate Z", "Z_iterate_proc", "plexa:xplexa_Z_iterate"),
              iterate_Z_logged);
@@ -189,18 +191,20 @@ void create_new3_panel() {
     QWidget *p = new3_panel;
     new3_set_item = make_button(p, "Set Angles", "new3_set_item", "plexa:new3_set_angles");
     on_press(new3_set_item, new3_set_angles);
-    new3_num1 = make_numeric(p, "Numerator 1:    ", "new3_num1", "plexa:new3_numerator1",
-                             clamp_int(num11, 1, kMaxAngleTerm), 1, kMaxAngleTerm);
-    new3_den1 = make_numeric(p, "Denominator 1: ", "new3_den1", "plexa:new3_denominator1",
-                             clamp_int(den11, 1, kMaxAngleTerm), 1, kMaxAngleTerm);
+    new3_num1 =
+        make_whole_number(p, "Numerator 1:    ", "new3_num1", "plexa:new3_numerator1",
+                          clamp_int(num11, 1, kMaxAngleTerm), 1, kMaxAngleTerm, kMaxAngleDigits);
+    new3_den1 =
+        make_whole_number(p, "Denominator 1: ", "new3_den1", "plexa:new3_denominator1",
+                          clamp_int(den11, 1, kMaxAngleTerm), 1, kMaxAngleTerm, kMaxAngleDigits);
     new3_other_angle1 = make_message(p, other_angle_text(num12, den12), "new3_other_angle1",
                                      "plexa:new3_other_angle1");
     on_press(make_button(p, "Set 1/3 or 2/3", "new3_toggle_angle1", "plexa:new3_toggle_angle"),
              new3_toggle_angle1);
-    new3_num2 = make_numeric(p, "Numerator 2:    ", "new3_num2", "plexa:new3_numerator2", 1, 1,
-                             kMaxAngleTerm);
-    new3_den2 = make_numeric(p, "Denominator 2: ", "new3_den2", "plexa:new3_denominator2", 6, 1,
-                             kMaxAngleTerm);
+    new3_num2 = make_whole_number(p, "Numerator 2:    ", "new3_num2", "plexa:new3_numerator2", 1, 1,
+                                  kMaxAngleTerm, kMaxAngleDigits);
+    new3_den2 = make_whole_number(p, "Denominator 2: ", "new3_den2", "plexa:new3_denominator2", 6,
+                                  1, kMaxAngleTerm, kMaxAngleDigits);
     new3_other_angle2 = make_message(p, other_angle_text(num22, den22), "new3_other_angle2",
                                      "plexa:new3_other_angle2");
     on_press(make_button(p, "Set 1/3 or 2/3", "new3_toggle_angle2", "plexa:new3_toggle_angle"),
@@ -208,11 +212,11 @@ void create_new3_panel() {
     new3_potential = make_text(p, "Potential:", "new3_potential", "plexa:new3_potential",
                                QStringLiteral("Not Yet Implemented (If Ever) = 0.0"));
     const int points[4] = {0, 0, 1, 1};
-    QSpinBox *fields[4] = {new3_num1, new3_den1, new3_num2, new3_den2};
+    WholeNumberField *fields[4] = {new3_num1, new3_den1, new3_num2, new3_den2};
     for (int k = 0; k < 4; ++k) {
         const int point = points[k];
-        QObject::connect(fields[k], &QSpinBox::valueChanged, fields[k],
-                         [point](int) { new3_set_invalid(point); });
+        QObject::connect(fields[k], &WholeNumberField::textChanged, fields[k],
+                         [point](const QString &) { new3_set_invalid(point); });
     }
 }
 

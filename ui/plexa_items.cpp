@@ -31,7 +31,7 @@ QPushButton *new2_item = nullptr, *new3_item = nullptr, *mate_item = nullptr, *p
 QPushButton *xplexa_lift_item = nullptr;
 QPushButton *goingson_item = nullptr, *ps_item = nullptr, *help_item = nullptr, *k_item = nullptr;
 
-QSpinBox *xplexa_num = nullptr, *xplexa_den = nullptr;
+WholeNumberField *xplexa_num = nullptr, *xplexa_den = nullptr;
 
 QSlider *param_scale = nullptr, *param_XCen = nullptr, *param_YCen = nullptr;
 QSpinBox *param_Nlifts = nullptr;
@@ -45,7 +45,8 @@ QLineEdit *new2_leading = nullptr, *new2_repeating = nullptr, *new2_potential = 
           *new2_sector = nullptr;
 
 QPushButton *new3_set_item = nullptr;
-QSpinBox *new3_num1 = nullptr, *new3_den1 = nullptr, *new3_num2 = nullptr, *new3_den2 = nullptr;
+WholeNumberField *new3_num1 = nullptr, *new3_den1 = nullptr, *new3_num2 = nullptr,
+                 *new3_den2 = nullptr;
 QLabel *new3_other_angle1 = nullptr, *new3_other_angle2 = nullptr;
 QLineEdit *new3_potential = nullptr;
 
@@ -54,6 +55,18 @@ bool new3_angle_valid[2] = {true, true};
 long xnum = 1, xden = 6;
 long num11 = 1, den11 = 6, num12 = 1, den12 = 2;
 long num21 = 1, den21 = 6, num22 = 1, den22 = 2;
+BigFraction xangle = {1, 6};
+BigFraction new3_angles[4] = {{1, 6}, {1, 2}, {1, 6}, {1, 2}};
+
+void set_new3_angle(int k, const BigFraction &angle) {
+    long *const terms[4][2] = {
+        {&num11, &den11}, {&num12, &den12}, {&num21, &den21}, {&num22, &den22}};
+    if (k < 0 || k > 3) return;
+    new3_angles[k] = angle;
+    if (!big_fits_long(angle)) return;
+    *terms[k][0] = mpz_get_si(angle.num.get_mpz_t());
+    *terms[k][1] = mpz_get_si(angle.den.get_mpz_t());
+}
 
 void plexa_items_reset_globals() {
     frame = goingson_frame = help_frame = xplexa_frame = nullptr;
@@ -91,4 +104,7 @@ void plexa_items_reset_globals() {
     den21 = 6;
     num22 = 1;
     den22 = 2;
+    xangle = {1, 6};
+    const long start[4][2] = {{1, 6}, {1, 2}, {1, 6}, {1, 2}};
+    for (int k = 0; k < 4; ++k) new3_angles[k] = {start[k][0], start[k][1]};
 }

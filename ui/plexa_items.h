@@ -5,6 +5,8 @@
 #ifndef PLEXAS_UI_PLEXA_ITEMS_H
 #define PLEXAS_UI_PLEXA_ITEMS_H
 
+#include "engine/big_fraction.h"
+
 class QWidget;
 class QPushButton;
 class QSpinBox;
@@ -46,7 +48,9 @@ extern QPushButton *xplexa_lift_item;  // "Lift extra Plexa", inactive at start
 extern QPushButton *goingson_item, *ps_item, *help_item, *k_item;
 
 // Set Extra Plexa Angle.
-extern QSpinBox *xplexa_num, *xplexa_den;  // 0 .. 6666666
+// Numerator and denominator take whole numbers of any length; their arrows
+// step them within 0 .. 6666666.
+extern WholeNumberField *xplexa_num, *xplexa_den;
 
 // Set Parameters.
 extern QSlider *param_scale, *param_XCen, *param_YCen;
@@ -64,7 +68,8 @@ extern QLineEdit *new2_leading, *new2_repeating, *new2_potential, *new2_sector;
 
 // New 3.
 extern QPushButton *new3_set_item;
-extern QSpinBox *new3_num1, *new3_den1, *new3_num2, *new3_den2;  // 1 .. 6666666
+// Whole numbers of any length; the arrows step them within 1 .. 6666666.
+extern WholeNumberField *new3_num1, *new3_den1, *new3_num2, *new3_den2;
 extern QLabel *new3_other_angle1, *new3_other_angle2;
 extern QLineEdit *new3_potential;
 
@@ -73,8 +78,16 @@ extern int Nlifts;  // count setting of Many Lifts, start 10
 // New 3: whether each critical point's two angles were set by its "Set 1/3
 // or 2/3" since its fields were last edited (both true at start).
 extern bool new3_angle_valid[2];
-extern long xnum, xden;  // the extra plexa's angle, start 1/6
+extern long xnum, xden;     // the extra plexa's angle, start 1/6, when it fits a long
+extern BigFraction xangle;  // the extra plexa's angle exactly (Lift extra Plexa)
+// New 3's angles: num11/den11 and its other angle num12/den12, num21/den21
+// and num22/den22, each held when it fits a long; new3_angles holds the same
+// four exactly, of any size (start 1/6, 1/2, 1/6, 1/2), and is what the
+// commands and the picture read.
 extern long num11, den11, num12, den12, num21, den21, num22, den22;
+extern BigFraction new3_angles[4];
+// Sets new3_angles[k] and, when it fits, its pair of longs.
+void set_new3_angle(int k, const BigFraction &angle);
 
 // Forgets every window and control (null pointers; the widgets themselves are
 // deleted with the main frame) and puts the interface state back to its start

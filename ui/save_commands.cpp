@@ -59,10 +59,12 @@ void show_session_fields() {
     set_quietly(new2_repeating, digits_to_text(Repeating_Part));
     set_quietly(new2_sector, sector_text(sec_str));
     if (sp.Num_Crit_Pts == 2) {
-        num11 = cubic_angles_built[0].num, den11 = cubic_angles_built[0].den;
-        num12 = cubic_angles_built[1].num, den12 = cubic_angles_built[1].den;
-        num21 = cubic_angles_built[2].num, den21 = cubic_angles_built[2].den;
-        num22 = cubic_angles_built[3].num, den22 = cubic_angles_built[3].den;
+        for (int k = 0; k < 4; ++k) {
+            BigFraction a;
+            a.num = cubic_angles_built[k].num;
+            a.den = cubic_angles_built[k].den;
+            set_new3_angle(k, a);
+        }
         set_quietly(new3_num1, num11);
         set_quietly(new3_den1, den11);
         set_quietly(new3_num2, num21);

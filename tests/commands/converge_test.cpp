@@ -155,3 +155,21 @@ TEST_F(ConvergeCommand, RefinementAfterFixedLiftsIsTakenOnlyWhenVerified) {
     EXPECT_DOUBLE_EQ(r.contraction, 0.5);
     EXPECT_EQ(r.error_bound, r.refinement.error_estimate);
 }
+
+TEST_F(ConvergeCommand, AnAnswerFromTheLastGoodLiftSaysSoAndWhenPrecisionRanOut) {
+    // 1/31 with the separation floor raised: the check trips after 5 lifts
+    // and the legs kept from lift 4 verify.
+    start_quadratic(1, 31);
+    ConvergeSettings s;
+    s.separation_floor = 0.18;
+    s.first_try = 1000;
+    goingson_reset();
+    ConvergeResult r = converge(s);
+    ASSERT_EQ(r.verdict, ConvergeVerdict::Verified) << r.reason;
+    EXPECT_EQ(exhausted_text(r), "double precision exhausted after 5 lifts");
+    const std::string log = goingson_memory();
+    EXPECT_NE(log.find("; verified: refined after 4 lifts (the last good lift: double precision "
+                       "exhausted after 5 lifts), residual "),
+              std::string::npos)
+        << log;
+}

@@ -130,3 +130,80 @@ TEST_F(Converge, BadSettingsChangeNothing) {
     EXPECT_EQ(converge_plexa(ConvergeSettings(), nullptr, nullptr).reason,
               "There is no plexa to lift.");
 }
+
+// Refining from the last good lift.  Feet of real orbits stay far apart in
+// a double, so these cases raise the separation floor until the check trips
+// at a chosen lift; the first refinement try is put off so that only the
+// kept legs can verify before it.
+TEST_F(Converge, ExhaustedAfterKLiftsRefinesTheLegsOfLiftKMinusOne) {
+    // 1/31: the closest feet are 0.202 apart until lift 5 brings two to 0.159.
+    start_quadratic(1, 31);
+    ConvergeSettings s;
+    s.separation_floor = 0.18;
+    s.first_try = 1000;
+    Calls calls;
+    ConvergeResult r = converge_plexa(s, record, &calls);
+    ASSERT_EQ(r.verdict, ConvergeVerdict::Verified) << r.reason;
+    EXPECT_EQ(r.exhausted_after, 5);
+    EXPECT_EQ(r.lifts, 5);
+    EXPECT_EQ(static_cast<long>(calls.seen.size()), 5);
+    EXPECT_TRUE(r.from_last_good);
+    EXPECT_EQ(r.verified_after, 4);
+    EXPECT_EQ(r.tries, 1);
+    // The answer is the verified refinement of the kept legs, and it is the
+    // polynomial of 1/31: the same as refining the plexa after 4 lifts.
+    EXPECT_EQ(C.x, r.refinement.C.x);
+    EXPECT_EQ(C.y, r.refinement.C.y);
+    start_quadratic(1, 31, 4);
+    Refinement direct = refine_plexa(&sp);
+    ASSERT_TRUE(direct.verified);
+    EXPECT_LT(c_abs(c_sub(r.C, direct.C)), 1e-15);
+    EXPECT_NE(r.reason.find("the last before double precision was exhausted"), std::string::npos)
+        << r.reason;
+}
+
+TEST_F(Converge, KeptLegsThatDoNotVerifyAreRefusedAndNothingUnverifiedIsTaken) {
+    // 430/511: two feet come to 0.021 at lift 6 (0.034 or more before); its
+    // legs after 5 and after 6 lifts both refuse.
+    start_quadratic(430, 511);
+    ConvergeSettings s;
+    s.separation_floor = 0.03;
+    s.first_try = 1000;
+    s.max_lifts = 6;
+    ConvergeResult r = converge_plexa(s, nullptr, nullptr);
+    EXPECT_EQ(r.verdict, ConvergeVerdict::LiftLimit) << r.reason;
+    EXPECT_EQ(r.exhausted_after, 6);
+    EXPECT_FALSE(r.from_last_good);
+    EXPECT_EQ(r.verified_after, -1);
+    EXPECT_EQ(r.tries, 2) << "the kept legs of lift 5, then the legs of lift 6";
+    EXPECT_FALSE(r.refinement.verified);
+    // C is the value read off the legs, not the refused refinement's.
+    start_quadratic(430, 511, 6);
+    EXPECT_EQ(r.C.x, C.x);
+    EXPECT_EQ(r.C.y, C.y);
+}
+
+TEST_F(Converge, NoLegsAreKeptWithoutRefinementOrBeforeTheFirstLift) {
+    start_quadratic(1, 31);
+    ConvergeSettings s;
+    s.separation_floor = 0.18;
+    s.refine = false;
+    s.max_lifts = 8;
+    ConvergeResult r = converge_plexa(s, nullptr, nullptr);
+    EXPECT_EQ(r.exhausted_after, 5);
+    EXPECT_EQ(r.tries, 0);
+    // Tripped at the start: there is no earlier lift to go back to.
+    start_quadratic(1, 31);
+    s.refine = true;
+    s.separation_floor = 0.3;
+    s.first_try = 1000;
+    s.max_lifts = 3;
+    r = converge_plexa(s, nullptr, nullptr);
+    EXPECT_EQ(r.exhausted_after, 0);
+    EXPECT_FALSE(r.from_last_good);
+    EXPECT_EQ(r.tries, 1) << "only the last try, on the legs after 3 lifts";
+    for (double floor : {-1.0, double(NAN), double(INFINITY)}) {
+        s.separation_floor = floor;
+        EXPECT_EQ(converge_plexa(s, nullptr, nullptr).verdict, ConvergeVerdict::Refused);
+    }
+}

@@ -2,6 +2,7 @@
 // window and checks what the user is shown, and that nothing is lost.
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -229,6 +230,26 @@ const HostileCase kCases[] = {
          LogMark lift;
          press("xplexa_lift_item");
          EXPECT_EQ(lift.added(), "\nThe extra plexa of angle 1/1031 has no legs to lift.");
+     }},
+    {"EmptyAngleFieldsOfNewThreeAndTheExtraPlexaAreRefusedCalmly",
+     [](const LogMark &log) {
+         press("new3_item");
+         auto *den_field = find_control<WholeNumberField>("new3_den1");
+         den_field->selectAll();
+         QTest::keyClick(den_field, Qt::Key_Backspace);
+         press("new3_toggle_angle1");
+         EXPECT_TRUE(contains(log.added(), "must be whole numbers of at most 20000 digits"))
+             << log.added();
+         EXPECT_EQ(text_of("new3_other_angle1"), QString("Other critical angle = 1/2"));
+         EXPECT_FALSE(find_control<QPushButton>("new3_set_item")->isEnabled())
+             << "the edited point has no angle yet";
+         auto *num_field = find_control<WholeNumberField>("xplexa_num");
+         num_field->selectAll();
+         QTest::keyClick(num_field, Qt::Key_Backspace);
+         press("xplexa_set_angles");
+         EXPECT_EQ(occurrences(log.added(), "must be whole numbers"), 2);
+         EXPECT_FALSE(find_control<QPushButton>("xplexa_lift_item")->isEnabled());
+         EXPECT_EQ(sp1.Num_Crit_Pts, 0) << "the extra plexa is not set";
      }},
     {"FailedNewTwoLeavesItsDegreeForTheNextCommands",
      [](const LogMark &log) {

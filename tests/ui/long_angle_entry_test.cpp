@@ -1,6 +1,9 @@
-// New 2 with an expansion typed by hand whose fraction leaves 64 bits.
+// Angles whose terms leave 64 bits typed by hand into New 2, New 3 and
+// Set Extra Plexa Angle.
 #include <QAbstractSpinBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <string>
@@ -9,10 +12,27 @@
 #include "engine/modal_quad_routines.h"
 #include "engine/plexa.h"
 #include "engine/polynomial.h"
+#include "graphics/surface.h"
 #include "tests/ui/commands_fixture.h"
 #include "tests/ui/plexa_windows_fixture.h"
+#include "ui/plexa_items.h"
 
 using LongAngleEntry = PlexaWindowsTest;
+
+namespace {
+
+// Types a number into a whole-number field as the user does.
+void type_number(const char *name, const QString &digits) {
+    auto *field = find_control<QAbstractSpinBox>(name);
+    ASSERT_NE(field, nullptr) << name;
+    field->selectAll();
+    QTest::keyClicks(field, digits);
+}
+
+const std::string k3To40 = "12157665459056928801";
+const std::string k2To70 = "1180591620717411303423";  // 2^70 - 1
+
+}  // namespace
 
 TEST_F(LongAngleEntry, PeriodHundredExpansionTypedByHandBuildsItsOrbit) {
     LogMark log;
@@ -78,4 +98,60 @@ TEST_F(LongAngleEntry, ArrowsStillStepSmallNumbersAndTheOldPathTakesThem) {
     EXPECT_EQ(den, 7);
     EXPECT_EQ(text_of("new2_repeating"), QString("001"));
     EXPECT_EQ(sp.big, nullptr) << "64-bit orbits for numbers in the fields' old range";
+}
+
+TEST_F(LongAngleEntry, NewThreeTakesAnAngleBeyondALongAndBuildsItsCubic) {
+    press("new3_item");
+    type_number("new3_num1", "1");
+    type_number("new3_den1", QString::fromStdString(k3To40));
+    press("new3_toggle_angle1");
+    // 1/3^40 + 1/3 is (3^39 + 1)/3^40.
+    const std::string other = "4052555153018976268/" + k3To40;
+    EXPECT_EQ(text_of("new3_other_angle1").toStdString(), "Other critical angle = " + other);
+    EXPECT_EQ(text_of("new3_den1").toStdString(), k3To40);
+    type_number("new3_den2", "2");
+    press("new3_toggle_angle2");
+    EXPECT_EQ(text_of("new3_other_angle2"), QString("Other critical angle = 5/6"));
+    ASSERT_TRUE(find_control<QPushButton>("new3_set_item")->isEnabled());
+    // The chord from about 0 to about 1/3 of a turn crosses row 75 near x = 189.
+    int ink = 0;
+    for (int x = 184; x <= 194; ++x) ink += new3_pw->pixel(x, 75) != 0;
+    EXPECT_GT(ink, 0);
+    LogMark log;
+    press("new3_set_item");
+    EXPECT_EQ(log.added().rfind("\nangles are:\n(1/" + k3To40 + ", " + other + ")\n(1/2, 5/6) ", 0),
+              0u)
+        << log.added();
+    EXPECT_EQ(d, 3);
+    ASSERT_NE(sp.big, nullptr);
+    EXPECT_GT(sp.length[0], 40);
+    press("lift_proc");
+    EXPECT_NE(log.added().find("\nA = "), std::string::npos) << log.added();
+}
+
+TEST_F(LongAngleEntry, ExtraPlexaTakesAnAngleBeyondALongAndNamesItsRayInFull) {
+    press("xplexa_item");
+    type_number("xplexa_num", "2");
+    type_number("xplexa_den", "2361183241434822606846");  // 2 (2^70 - 1)
+    LogMark log;
+    press("xplexa_set_angles");
+    EXPECT_EQ(text_of("xplexa_num"), QString("1"));
+    EXPECT_EQ(text_of("xplexa_den").toStdString(), k2To70);
+    EXPECT_NE(log.added().find("\nangles are:\n(1/" + k2To70 + ") with deg 2"), std::string::npos)
+        << log.added();
+    ASSERT_NE(sp1.big, nullptr);
+    ASSERT_TRUE(find_control<QPushButton>("xplexa_lift_item")->isEnabled());
+    press("xplexa_lift_item");
+    EXPECT_NE(log.added().find("\nEnd of ray with angle 1/" + k2To70 + " is ("), std::string::npos)
+        << log.added();
+    // Back within the arrows' range: the 64-bit command, and its angle.
+    auto *den_field = find_control<QAbstractSpinBox>("xplexa_den");
+    type_number("xplexa_den", "6");
+    den_field->setFocus();
+    QTest::keyClick(den_field, Qt::Key_Up);  // 6 -> 7
+    press("xplexa_set_angles");
+    EXPECT_EQ(xden, 7);
+    EXPECT_EQ(sp1.big, nullptr);
+    press("xplexa_lift_item");
+    EXPECT_NE(log.added().find("\nEnd of ray with angle 1/7 is ("), std::string::npos);
 }

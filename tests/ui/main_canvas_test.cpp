@@ -166,6 +166,6 @@ TEST_F(MainCanvasMouse, EnterInAFieldRunsItsWindowsCommand) {
     press("new2_item");
     set_number("xplexa_num", 1);
     set_number("xplexa_den", 3);
-    QTest::keyClick(find_control<QSpinBox>("xplexa_den"), Qt::Key_Return);
+    QTest::keyClick(find_widget("xplexa_den"), Qt::Key_Return);
     EXPECT_EQ(xden, 3);
 }

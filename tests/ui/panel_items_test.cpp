@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -66,10 +67,10 @@ const std::vector<ControlCase> &controls() {
 
         {&xplexa_panel, "xplexa_set_angles", Kind::Button, "Set Angles", "plexa:xplexa_set_angles",
          nullptr, 0, 0, true},
-        {&xplexa_panel, "xplexa_num", Kind::Numeric, "Numerator:    ", "plexa:xplexa_numerator",
-         "1", 0, 6666666, true},
-        {&xplexa_panel, "xplexa_den", Kind::Numeric, "Denominator: ", "plexa:xplexa_denominator",
-         "6", 0, 6666666, true},
+        {&xplexa_panel, "xplexa_num", Kind::Whole, "Numerator:    ", "plexa:xplexa_numerator", "1",
+         0, 6666666, true},
+        {&xplexa_panel, "xplexa_den", Kind::Whole, "Denominator: ", "plexa:xplexa_denominator", "6",
+         0, 6666666, true},
         {&xplexa_panel, "Z_reset_proc", Kind::Button, "Reset Z", "plexa:xplexa_Z_reset", nullptr, 0,
          0, true},
         {&xplexa_panel, "Z_iterate_proc", Kind::Button, "Iterate Z", "plexa:xplexa_Z_iterate",
@@ -124,17 +125,17 @@ const std::vector<ControlCase> &controls() {
 
         {&new3_panel, "new3_set_item", Kind::Button, "Set Angles", "plexa:new3_set_angles", nullptr,
          0, 0, true},
-        {&new3_panel, "new3_num1", Kind::Numeric, "Numerator 1:    ", "plexa:new3_numerator1", "1",
-         1, 6666666, true},
-        {&new3_panel, "new3_den1", Kind::Numeric, "Denominator 1: ", "plexa:new3_denominator1", "6",
+        {&new3_panel, "new3_num1", Kind::Whole, "Numerator 1:    ", "plexa:new3_numerator1", "1", 1,
+         6666666, true},
+        {&new3_panel, "new3_den1", Kind::Whole, "Denominator 1: ", "plexa:new3_denominator1", "6",
          1, 6666666, true},
         {&new3_panel, "new3_other_angle1", Kind::Message, "Other critical angle = 1/2",
          "plexa:new3_other_angle1", nullptr, 0, 0, true},
         {&new3_panel, "new3_toggle_angle1", Kind::Button, "Set 1/3 or 2/3",
          "plexa:new3_toggle_angle", nullptr, 0, 0, true},
-        {&new3_panel, "new3_num2", Kind::Numeric, "Numerator 2:    ", "plexa:new3_numerator2", "1",
-         1, 6666666, true},
-        {&new3_panel, "new3_den2", Kind::Numeric, "Denominator 2: ", "plexa:new3_denominator2", "6",
+        {&new3_panel, "new3_num2", Kind::Whole, "Numerator 2:    ", "plexa:new3_numerator2", "1", 1,
+         6666666, true},
+        {&new3_panel, "new3_den2", Kind::Whole, "Denominator 2: ", "plexa:new3_denominator2", "6",
          1, 6666666, true},
         {&new3_panel, "new3_other_angle2", Kind::Message, "Other critical angle = 1/2",
          "plexa:new3_other_angle2", nullptr, 0, 0, true},
@@ -279,8 +280,8 @@ TEST_F(ControlsTest, FieldsKeepTheirValuesWithinBounds) {
         int high;
     };
     const Bound bounds[] = {
-        {&new3_den1, 1, 6666666}, {&new3_den2, 1, 6666666},  {&new2_deg, 2, 1000},
-        {&param_Nlifts, 1, 100},  {&xplexa_den, 0, 6666666},
+        {&new2_deg, 2, 1000},
+        {&param_Nlifts, 1, 100},
     };
     for (const Bound &b : bounds) {
         QSpinBox *s = *b.field;
@@ -292,11 +293,13 @@ TEST_F(ControlsTest, FieldsKeepTheirValuesWithinBounds) {
     }
     // The whole-number fields step within the same bounds and keep a
     // typed number beyond them.
-    for (WholeNumberField *f : {new2_num, new2_den}) {
+    for (WholeNumberField *f :
+         {new2_num, new2_den, xplexa_num, xplexa_den, new3_num1, new3_den1, new3_num2, new3_den2}) {
         SCOPED_TRACE(f->objectName().toStdString());
-        f->setValue(0);
+        const std::string low = std::to_string(f->minimum());
+        f->setValue(f->minimum());
         f->stepBy(-1);
-        EXPECT_EQ(f->text().toStdString(), "0");
+        EXPECT_EQ(f->text().toStdString(), low);
         f->setValue(6666666);
         f->stepBy(1);
         EXPECT_EQ(f->text().toStdString(), "6666666");
