@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine_state.h"
+#include "engine/leg_snapshot.h"
 #include "engine/lifting.h"
 #include "engine/plexa.h"
 #include "engine/readoff.h"
@@ -43,7 +44,8 @@ struct PlexaSnapshot {
     void release() { free_plexa(&record); }
 };
 
-void BM_LiftPlexaOf101Legs(benchmark::State &state) {
+// sp: the plexa of 1/101 lifted 20 times, and its C; returns its nodes.
+long lifted_plexa_of_101_legs() {
     engine_reset_globals();
     sp.Num_Crit_Pts = 1;
     plexa_init(&sp, 2, 1, 102, 202, 0, 0, 1);
@@ -52,10 +54,15 @@ void BM_LiftPlexaOf101Legs(benchmark::State &state) {
         lift_plexa(&sp);
         setABC();
     }
-    PlexaSnapshot start;
-    start.take(sp);
     long nodes = 0;
     for (int i = 0; i < sp.length[0]; ++i) nodes += sp.rays[0][i]->length;
+    return nodes;
+}
+
+void BM_LiftPlexaOf101Legs(benchmark::State &state) {
+    const long nodes = lifted_plexa_of_101_legs();
+    PlexaSnapshot start;
+    start.take(sp);
 
     for (auto _ : state) {
         state.PauseTiming();
@@ -73,6 +80,22 @@ void BM_LiftPlexaOf101Legs(benchmark::State &state) {
     engine_reset_globals();
 }
 BENCHMARK(BM_LiftPlexaOf101Legs)->Unit(benchmark::kMicrosecond);
+
+// What Converge adds to a lift made while the feet are near the separation
+// floor: a copy of the same lifted legs kept (LegSnapshot::take, freeing the
+// last copy); compare BM_LiftPlexaOf101Legs in the same run.
+void BM_KeepLegsBeforeALift(benchmark::State &state) {
+    const long nodes = lifted_plexa_of_101_legs();
+    LegSnapshot kept;
+    for (auto _ : state) {
+        kept.take(&sp, 20);
+        benchmark::DoNotOptimize(kept.legs());
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    kept.release();
+    engine_reset_globals();
+}
+BENCHMARK(BM_KeepLegsBeforeALift)->Unit(benchmark::kMicrosecond);
 
 // The lifted legs of the plexa above, lifted once more each: ns per node per
 // lift by the current lift_ray and by the angle-built reference, in one run.

@@ -14,6 +14,11 @@
 namespace {
 
 constexpr int kContractionWindow = 8;
+// The legs are kept before a lift only when the closest feet are within
+// this factor of the separation floor: a copy costs about half a lift, and
+// one lift moves the feet by far less than this factor, so ordinary plexas
+// (feet 1e-2 apart, the floor 1e-13) never pay for it.
+constexpr double kKeepWithin = 1e6;
 
 struct Coefficients {
     complex a, b;  // C and 0, or A and B
@@ -105,7 +110,11 @@ ConvergeResult converge_plexa(const ConvergeSettings &settings, ConvergeCallback
     };
     // The legs after the last lift before the feet check tripped.
     LegSnapshot last_good;
-    auto exhausted = [&]() { return closest_feet_relative(&sp) < settings.separation_floor; };
+    double closest = INFINITY;
+    auto exhausted = [&]() {
+        closest = closest_feet_relative(&sp);
+        return closest < settings.separation_floor;
+    };
     auto try_last_good = [&]() {
         if (!last_good.held() || last_good.lifts() == last_try) return false;
         ++r.tries;
@@ -131,8 +140,13 @@ ConvergeResult converge_plexa(const ConvergeSettings &settings, ConvergeCallback
             r.verdict = ConvergeVerdict::LiftLimit;
             break;
         }
-        // A copy that fails (memory) only loses the chance to go back.
-        if (settings.refine && r.exhausted_after < 0) last_good.take(&sp, r.lifts);
+        // Only the legs of the lift just before a trip are kept; a copy
+        // that fails (memory) only loses the chance to go back.
+        if (settings.refine && r.exhausted_after < 0 &&
+            closest < kKeepWithin * settings.separation_floor)
+            last_good.take(&sp, r.lifts);
+        else
+            last_good.release();
         Coefficients before = current(orbits);
         lift_and_read_off();
         ++r.lifts;

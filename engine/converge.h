@@ -74,8 +74,10 @@ struct ConvergeResult {
 // once, nothing lifted, never refined.  `progress` may be null.
 //
 // Double precision exhausted: until the feet check trips, a copy of sp's
-// legs is kept before every lift (LegSnapshot; one copy of the nodes per
-// lift, far less than the lift itself).  When it trips after K > 0 lifts,
+// legs is kept before every lift made while the closest feet are within a
+// factor 1e6 of separation_floor (LegSnapshot; a copy costs about half a
+// lift, so plexas whose feet stay far apart make none).  When the check
+// trips after K > 0 lifts with such a copy,
 // the legs after K - 1 lifts are refined (unless that very try was made
 // already); a verified refinement ends the work (from_last_good, verified
 // after K - 1), a refused one is dropped with the copy and lifting goes on.
