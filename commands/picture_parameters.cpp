@@ -40,6 +40,10 @@ nlohmann::json plexa_part() {
         j["angle"] = fraction(num, den);
         j["expansion"] = {{"leading", digits(Leading_Part)}, {"repeating", digits(Repeating_Part)}};
     }
+    // Angles beyond 64 bits are not written here yet: the fractions above
+    // are then the last ones that fit, and the document says so, so that no
+    // session is rebuilt from them.
+    if (sp.big != nullptr) j["angles_beyond_64_bits"] = true;
     return j;
 }
 

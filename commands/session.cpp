@@ -140,7 +140,10 @@ void read_document(const json &j, Session &s) {
         throw Refusal{"its format " + format.dump() + " is not format " +
                       std::to_string(kSessionFormat) + ", the one Plexas " + kPlexasVersion +
                       " reads"};
-    read_plexa(member(j, "plexa", ""), s);
+    const json &plexa_doc = member(j, "plexa", "");
+    if (plexa_doc.is_object() && plexa_doc.contains("angles_beyond_64_bits"))
+        throw Refusal{"its plexa's angles go beyond 64 bits, which sessions cannot rebuild yet"};
+    read_plexa(plexa_doc, s);
     const json &c = member(j, "coefficients", "");
     if (s.critical_points == 2) {
         s.a = point(c, "A", "coefficients.", 1e300);
@@ -240,6 +243,9 @@ SessionOutcome apply_session(const Session &s) {
 }
 
 FileOutcome save_session(const std::string &path) {
+    if (sp.big != nullptr)
+        return {false, "the plexa's angles go beyond 64 bits, which sessions do not keep yet",
+                false};
     AtomicFile file;
     FileOutcome outcome;
     if (!file.open(path, outcome)) return outcome;

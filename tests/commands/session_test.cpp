@@ -13,6 +13,7 @@
 #include "commands/commands_state.h"
 #include "commands/cubic_angles.h"
 #include "commands/lifts.h"
+#include "commands/long_angle.h"
 #include "commands/picture_parameters.h"
 #include "commands/unicritical_angle.h"
 #include "engine/modal_quad_routines.h"
@@ -100,6 +101,23 @@ TEST_F(SessionTest, SaveSessionWritesTheDocument) {
     EXPECT_EQ(s.angle.den, 7);
     std::remove(path.c_str());
     EXPECT_FALSE(save_session("/nonexistent-dir/s.plexas").ok);
+}
+
+// Angles beyond 64 bits are not kept by sessions yet: saving one is refused
+// rather than writing the last angles that fit, and a picture's parameters
+// that say so are not opened as a session.
+TEST_F(SessionTest, AnglesBeyondSixtyFourBitsAreNeverSavedWrong) {
+    ASSERT_TRUE(take_long_fraction("1", "1180591620717411303423", 2).ok);  // 1/(2^70 - 1)
+    ASSERT_NE(sp.big, nullptr);
+    const std::string path = ::testing::TempDir() + "/session_big.plexas";
+    const FileOutcome saved = save_session(path);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_NE(saved.reason.find("beyond 64 bits"), std::string::npos) << saved.reason;
+    const std::string doc = picture_parameters_text(PictureCanvas::kMain);
+    Session s;
+    std::string error;
+    EXPECT_FALSE(parse_session(doc, s, error));
+    EXPECT_NE(error.find("beyond 64 bits"), std::string::npos) << error;
 }
 
 TEST_F(SessionTest, HostileDocumentsAreRefusedAndChangeNothing) {
