@@ -47,6 +47,10 @@ bool accept_digits_text(const std::string &typed) {
     return false;
 }
 
+void report_converge_not_run() {
+    goingson_append(" Converge did not run.");
+}
+
 void converge_settings_reset_globals() {
     converge_tolerance = kStartTolerance;
     converge_max_lifts = kStartMaxLifts;

@@ -23,6 +23,10 @@ bool tolerance_text_ok(const std::string &typed);
 // not a whole number from 1 to 1000; the digits stay N."
 bool accept_digits_text(const std::string &typed);
 
+// After a refused tolerance, Converge does not run; the refusal's line ends
+// with " Converge did not run.".
+void report_converge_not_run();
+
 // Start values.
 void converge_settings_reset_globals();
 

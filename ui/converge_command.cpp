@@ -2,7 +2,7 @@
 // refining on the way, with the picture and the log kept alive.
 #include "commands/converge.h"
 #include "commands/converge_digits.h"
-#include "engine/goingson.h"
+#include "commands/converge_settings.h"
 #include "explorer/window/k_main.h"
 #include "graphics/canvas_state.h"
 #include "qtkit/busy_pointer.h"
@@ -27,7 +27,7 @@ void converge_proc() {
     const bool tolerance_ok = converge_tolerance_typed_ok();
     take_parameters();
     if (!tolerance_ok) {
-        goingson_append(" Converge did not run.");
+        report_converge_not_run();
         return;
     }
     ConvergeSettings settings;
