@@ -10,6 +10,12 @@ std::string complex_text(complex z, int digits) {
     return text;
 }
 
+std::string exact_number_text(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
 std::string grouped_count(long n) {
     const unsigned long magnitude =
         n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);

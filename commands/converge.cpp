@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "commands/complex_text.h"
 #include "engine/critical_portrait.h"
 #include "engine/goingson.h"
 #include "engine/plexa.h"
@@ -31,12 +32,6 @@ bool after_lift(const ConvergeProgress &p, void *context) {
     return watch->host == nullptr || !watch->host->poll();
 }
 
-std::string number(double v) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
-}
-
 std::string short_number(double v) {
     char text[40];
     std::snprintf(text, sizeof text, "%.2g", v);
@@ -44,8 +39,8 @@ std::string short_number(double v) {
 }
 
 std::string coefficient(const char *name, complex z) {
-    return std::string(name) + " = " + number(z.x) + (std::signbit(z.y) ? " - i " : " + i ") +
-           number(std::fabs(z.y));
+    return std::string(name) + " = " + exact_number_text(z.x) +
+           (std::signbit(z.y) ? " - i " : " + i ") + exact_number_text(std::fabs(z.y));
 }
 
 std::string lifts_text(long n) {

@@ -100,8 +100,3 @@ ExpansionResult take_expansion(const long *leading, const long *repeating, long 
     find_sector_string();
     return r;
 }
-
-void refuse_long_expansion(int max_digits) {
-    goingson_printf("\nAn expansion field holds more than %d digits; the angle is not changed.",
-                    max_digits);
-}

@@ -30,8 +30,4 @@ ExpansionResult take_expansion(const long *leading, const long *repeating, long 
 // logged).  Otherwise the expansion is one for take_long_expansion.
 bool expansion_fits_long(const long *leading, const long *repeating, long deg);
 
-// The log line for an expansion field that holds more than `max_digits`
-// digits (the angle is not changed).
-void refuse_long_expansion(int max_digits);
-
 #endif

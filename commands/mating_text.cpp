@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <numeric>
 
+#include "commands/complex_text.h"
+
 namespace {
 
 // Six decimals, or the exponent form where the fixed form would be too
@@ -18,12 +20,6 @@ std::string complex_text(complex z, std::string (*part)(double)) {
     // Adding 0 turns a negative zero (as 1/z makes of a real z) into +0.
     const bool below = z.y < 0;
     return part(z.x + 0.0) + (below ? " - i " : " + i ") + part(std::fabs(z.y));
-}
-
-std::string exact_text(double v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
 }
 
 bool is_infinity(SpherePoint p) {
@@ -100,7 +96,7 @@ std::string sphere_text(SpherePoint p) {
 }
 
 std::string sphere_text_exact(SpherePoint p) {
-    return sphere_with(p, exact_text);
+    return sphere_with(p, exact_number_text);
 }
 
 bool mating_has_map(const MatingResult &r) {

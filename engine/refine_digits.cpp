@@ -368,7 +368,3 @@ DigitsResult refine_digits(const plexa *p, const Refinement &seed, int digits) {
     r.reason = "two precisions do not agree to the digits asked for";
     return r;
 }
-
-DigitsResult refine_plexa_digits(const plexa *p, int digits) {
-    return refine_digits(p, refine_plexa(p), digits);
-}

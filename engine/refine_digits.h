@@ -42,7 +42,4 @@ struct DigitsResult {
 // relations; writes nothing else.
 DigitsResult refine_digits(const plexa *p, const Refinement &seed, int digits);
 
-// The same with refine_plexa's answer as the seed.
-DigitsResult refine_plexa_digits(const plexa *p, int digits);
-
 #endif

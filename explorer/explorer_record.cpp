@@ -96,6 +96,18 @@ void free_gstruct(gptr g) {
     std::free(g);
 }
 
+void copy_view_settings(kqt_picture &to, const kqt_picture &from) {
+    to.iterations = from.iterations;
+    to.escape = from.escape;
+    to.center = from.center;
+    to.radius = from.radius;
+    to.c = from.c;
+    to.delta = from.delta;
+    to.recur = from.recur;
+    to.mode = from.mode;
+    to.family = from.family;
+}
+
 void explorer_record_reset_globals() {
     free_gstruct(gp);
     gp = nullptr;

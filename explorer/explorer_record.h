@@ -69,6 +69,11 @@ struct gstruct {
 };
 using gptr = gstruct *;
 
+// Copies what a picture shows, not how far it has come: iterations, escape,
+// view (center, radius), c, the class thresholds (delta, recur), mode and
+// family.  Buffers, width, scan position and counts stay `to`'s.
+void copy_view_settings(kqt_picture &to, const kqt_picture &from);
+
 // The explorer's globals.
 extern int left, top, right;  // zoom box for the next Compute, canvas pixels: 0, 0, 600
 extern int width;             // canvas side in pixels: 601

@@ -8,17 +8,9 @@ int resize_explorer_record(int side) {
     if (gp == nullptr) return side;
     width = side;
     gptr fresh = create_gstruct();
-    // Everything of the picture but its buffers and size carries over.
-    kqt_picture &to = fresh->pict;
-    const kqt_picture &from = gp->pict;
-    to.iterations = from.iterations;
-    to.escape = from.escape;
-    to.center = from.center;
-    to.radius = from.radius;
-    to.c = from.c;
-    to.delta = from.delta;
-    to.recur = from.recur;
-    to.mode = from.mode;
+    // Everything of the picture but its buffers and size carries over (the
+    // family too: a cubic slice stays the slice it was).
+    copy_view_settings(fresh->pict, gp->pict);
     std::memcpy(fresh->icnt2color, gp->icnt2color, sizeof(short) * kClassColors);
     free_gstruct(gp);
     gp = fresh;

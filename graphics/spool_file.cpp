@@ -1,7 +1,5 @@
 #include "graphics/spool_file.h"
 
-#include <cerrno>
-
 #include "engine/goingson.h"
 #include "engine/shown_text.h"
 #include "graphics/file_path.h"
@@ -12,14 +10,6 @@ namespace {
 constexpr std::size_t kPathShownLimit = 8192;
 
 }  // namespace
-
-int close_spool_file(FILE *file) {
-    const bool write_failed = std::ferror(file) != 0;
-    errno = 0;
-    const bool close_failed = std::fclose(file) != 0;
-    if (!write_failed && !close_failed) return 0;
-    return errno ? errno : EIO;
-}
 
 std::string spool_shown_path(const std::string &path) {
     return shown_text(full_path(path), kPathShownLimit);

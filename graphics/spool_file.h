@@ -1,16 +1,9 @@
-// Finishing a PostScript spool's file, and the log's lines about it, for the
-// main and the explorer spool.
+// The log's lines about a PostScript spool's file, for the main and the
+// explorer spool (the file itself is an AtomicFile).
 #ifndef PLEXAS_GRAPHICS_SPOOL_FILE_H
 #define PLEXAS_GRAPHICS_SPOOL_FILE_H
 
-#include <cstdio>
 #include <string>
-
-// Closes `file` (not null; it is closed whatever happens) and returns 0 when
-// everything written to it was stored, else the reason as an errno value: a
-// buffered write that failed shows at the last flush, inside fclose, whose
-// errno names it (a full disk says so); EIO when no reason is set.
-int close_spool_file(FILE *file);
 
 // The file's full path as the log shows it: absolute, on one line (control
 // characters escaped), never shortened, so the user can find the file.

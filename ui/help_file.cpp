@@ -120,6 +120,15 @@ bool read_help_entry(const std::string &path, const std::string &entry, std::str
     return found;
 }
 
+std::map<std::string, std::string> help_entries(const std::string &path) {
+    std::map<std::string, std::string> entries;
+    for_each_entry(path, [&](const std::string &name, const std::vector<std::string> &lines) {
+        entries.emplace(name, join_trimmed(lines));
+        return false;
+    });
+    return entries;
+}
+
 std::vector<std::string> help_entry_names(const std::string &path) {
     std::vector<std::string> names;
     for_each_entry(path, [&](const std::string &name, const std::vector<std::string> &) {

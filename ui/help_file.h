@@ -7,6 +7,7 @@
 #ifndef PLEXAS_UI_HELP_FILE_H
 #define PLEXAS_UI_HELP_FILE_H
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ std::string find_help_file(const std::string &file_name, const std::vector<std::
 // Reads the text of `entry` from the file at `path` into *text.  False when
 // the file cannot be read or has no such entry (*text untouched).
 bool read_help_entry(const std::string &path, const std::string &entry, std::string *text);
+
+// Every entry of the file at `path` by name, with its text as
+// read_help_entry gives it (empty when the file cannot be read): one
+// reading for callers that want many entries.
+std::map<std::string, std::string> help_entries(const std::string &path);
 
 // Names of every entry of the file at `path`, in file order (empty when the
 // file cannot be read).

@@ -34,25 +34,40 @@ std::string help_summary(const std::string &entry_text) {
 
 namespace {
 
-// The summary of the entry behind `key` ("plexa:julia"), empty if the file
-// or the entry cannot be read.
-std::string summary_for_key(const std::string &key) {
-    const std::size_t colon = key.find(':');
-    if (colon == std::string::npos) return "";
-    const std::string path = find_help_file(key.substr(0, colon) + ".info", help_folders());
-    std::string text;
-    if (path.empty() || !read_help_entry(path, key.substr(colon + 1), &text)) return "";
-    return help_summary(text);
-}
+// The summaries of the entries of each help file, each file found and read
+// once for all the controls.
+class Summaries {
+  public:
+    // The summary behind `key` ("plexa:julia"); empty if the file or the
+    // entry cannot be read.
+    const std::string &of(const std::string &key) {
+        static const std::string none;
+        const std::size_t colon = key.find(':');
+        if (colon == std::string::npos) return none;
+        const std::string file = key.substr(0, colon) + ".info";
+        auto loaded = files_.find(file);
+        if (loaded == files_.end()) {
+            std::map<std::string, std::string> summaries;
+            const std::string path = find_help_file(file, help_folders());
+            if (!path.empty())
+                for (const auto &entry : help_entries(path))
+                    summaries.emplace(entry.first, help_summary(entry.second));
+            loaded = files_.emplace(file, std::move(summaries)).first;
+        }
+        const auto found = loaded->second.find(key.substr(colon + 1));
+        return found == loaded->second.end() ? none : found->second;
+    }
 
-void apply_one(QWidget *w, std::map<std::string, std::string> &summaries) {
+  private:
+    std::map<std::string, std::map<std::string, std::string>> files_;
+};
+
+void apply_one(QWidget *w, Summaries &summaries) {
     const QVariant key = w->property("helpKey");
     if (!key.isValid() || !w->toolTip().isEmpty()) return;
-    const std::string k = key.toString().toStdString();
-    auto found = summaries.find(k);
-    if (found == summaries.end()) found = summaries.emplace(k, summary_for_key(k)).first;
-    if (found->second.empty()) return;
-    QString tip = QString::fromStdString(found->second);
+    const std::string &summary = summaries.of(key.toString().toStdString());
+    if (summary.empty()) return;
+    QString tip = QString::fromStdString(summary);
     if (auto *button = qobject_cast<QAbstractButton *>(w); button && !button->shortcut().isEmpty())
         tip += QStringLiteral(" (") + button->shortcut().toString(QKeySequence::NativeText) +
                QStringLiteral(")");
@@ -63,7 +78,7 @@ void apply_one(QWidget *w, std::map<std::string, std::string> &summaries) {
 
 void apply_help_tooltips(QWidget *root) {
     if (root == nullptr) return;
-    std::map<std::string, std::string> summaries;
+    Summaries summaries;
     apply_one(root, summaries);
     for (QWidget *w : root->findChildren<QWidget *>()) apply_one(w, summaries);
 }

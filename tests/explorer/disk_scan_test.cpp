@@ -329,16 +329,7 @@ bool compare_with_reference() {
 }
 
 void copy_view(gptr to, const gptr from) {
-    kqt_picture &t = to->pict;
-    const kqt_picture &f = from->pict;
-    t.mode = f.mode;
-    t.center = f.center;
-    t.radius = f.radius;
-    t.c = f.c;
-    t.iterations = f.iterations;
-    t.escape = f.escape;
-    t.delta = f.delta;
-    t.recur = f.recur;
+    copy_view_settings(to->pict, from->pict);
     to->icnt2color[kNearClass] = from->icnt2color[kNearClass];
     to->icnt2color[kFarClass] = from->icnt2color[kFarClass];
     restart_scan(to);

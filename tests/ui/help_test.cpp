@@ -286,3 +286,16 @@ TEST_F(HelpWindowsTest, MissingEntryIsSaidInThePopup) {
     EXPECT_EQ(help_popup->windowTitle().toStdString(), "plexa:new3");
     EXPECT_NE(help_popup_text->toPlainText().indexOf(QStringLiteral("has no entry \"new3\"")), -1);
 }
+
+TEST(HelpEntries, OneReadingGivesEveryEntryAsReadHelpEntryDoes) {
+    const std::map<std::string, std::string> all = help_entries(kSourceHelp);
+    const std::vector<std::string> names = help_entry_names(kSourceHelp);
+    ASSERT_GT(names.size(), 40u);
+    EXPECT_EQ(all.size(), names.size());
+    for (const std::string &name : names) {
+        std::string text;
+        ASSERT_TRUE(read_help_entry(kSourceHelp, name, &text)) << name;
+        EXPECT_EQ(all.at(name), text) << name;
+    }
+    EXPECT_TRUE(help_entries("/nonexistent-dir/plexa.info").empty());
+}
